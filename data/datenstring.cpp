@@ -1,0 +1,46 @@
+#include "data/datenstring.h"
+
+namespace {
+QByteArray oeffnend(const QByteArray& name) { return '<' + name + '>'; }
+QByteArray schliessend(const QByteArray& name) { return "</" + name + '>'; }
+}
+
+QByteArray DatenInString(const QByteArray& datenstring, const QByteArray& name, const QByteArray& wert)
+{
+    QByteArray w = wert;
+    w.replace('<', '[').replace('>', ']');
+
+    const QByteArray auf = oeffnend(name);
+    const QByteArray zu = schliessend(name);
+    const qsizetype p = datenstring.indexOf(auf);
+    if (p < 0)
+        return datenstring + auf + w + zu;
+
+    const qsizetype wertAnfang = p + auf.size();
+    qsizetype c = datenstring.indexOf(zu);
+    if (c < wertAnfang) {
+        // Damaged string: the first closing tag is missing or stands before the
+        // opening one. Take the first closing tag after the opening tag as the
+        // end of the old value; without one, the rest of the string is the old
+        // value. Either way the result holds exactly one complete tag, so
+        // writing again does not make the string grow.
+        c = datenstring.indexOf(zu, wertAnfang);
+        if (c < 0)
+            return datenstring.left(wertAnfang) + w + zu;
+    }
+    return datenstring.left(wertAnfang) + w + datenstring.mid(c);
+}
+
+QByteArray DatenAusString(const QByteArray& datenstring, const QByteArray& name)
+{
+    const QByteArray auf = oeffnend(name);
+    const qsizetype p = datenstring.indexOf(auf);
+    if (p < 0)
+        return {};
+    const qsizetype c = datenstring.indexOf(schliessend(name));
+    const qsizetype anfang = p + auf.size();
+    const qsizetype n = c - anfang;
+    if (n <= 0)
+        return {};
+    return datenstring.mid(anfang, n);
+}

@@ -1,0 +1,24 @@
+#pragma once
+// The tagged text of one record section: "<name>value</name>" one after the
+// other, UTF-8, no separators. Positions and lengths are in bytes.
+
+#include <QByteArray>
+#include <QString>
+
+// Writes `wert` under `name`: "<" and ">" in the value become "[" and "]".
+// Replaces the value of the first occurrence of the tag, or appends the tag.
+QByteArray DatenInString(const QByteArray& datenstring, const QByteArray& name, const QByteArray& wert);
+
+// Reads the value of the first occurrence of the tag; empty when the tag is
+// missing or its first closing tag does not follow the opening one.
+QByteArray DatenAusString(const QByteArray& datenstring, const QByteArray& name);
+
+// Convenience for the many callers that hold tag names and values as QString.
+inline QByteArray DatenInStringText(const QByteArray& d, const QString& name, const QString& wert)
+{
+    return DatenInString(d, name.toUtf8(), wert.toUtf8());
+}
+inline QString DatenAusStringText(const QByteArray& d, const QString& name)
+{
+    return QString::fromUtf8(DatenAusString(d, name.toUtf8()));
+}
