@@ -1,0 +1,63 @@
+#include "data/wiederherstellung.h"
+
+#include "data/datendatei.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+namespace {
+Schreibergebnis keineDatendatei()
+{
+    return {false, QStringLiteral("Es ist keine Datendatei geöffnet.")};
+}
+}
+
+QString SicherungsdateiName(const QString& datendatei)
+{
+    return datendatei + QStringLiteral(".tmp");
+}
+
+bool SicherungsdateiVorhanden(const QString& datendatei)
+{
+    return QFileInfo(SicherungsdateiName(datendatei)).isFile();
+}
+
+void SicherungsdateiLoeschen(const QString& datendatei)
+{
+    QFile::remove(SicherungsdateiName(datendatei));
+}
+
+bool TaetigkeitenGeaendert(const Taetigkeitsliste& taetigkeiten, const Taetigkeitsliste& gespeicherte)
+{
+    return taetigkeiten != gespeicherte;
+}
+
+Schreibergebnis AutomatischSichern(const QString& datendatei, const Taetigkeitsliste& taetigkeiten,
+                                   Taetigkeitsliste& gespeicherte)
+{
+    if (datendatei.isEmpty())
+        return keineDatendatei();
+    if (!TaetigkeitenGeaendert(taetigkeiten, gespeicherte))
+        return {true, {}};
+    Schreibergebnis ergebnis = DatendateiSchreiben(SicherungsdateiName(datendatei), taetigkeiten);
+    if (ergebnis)
+        gespeicherte = taetigkeiten;
+    return ergebnis;
+}
+
+Schreibergebnis DatendateiSpeichern(const QString& datendatei, const Taetigkeitsliste& taetigkeiten,
+                                    Taetigkeitsliste& gespeicherte)
+{
+    if (datendatei.isEmpty())
+        return keineDatendatei();
+    Schreibergebnis ergebnis = DatendateiSchreiben(datendatei, taetigkeiten);
+    if (!ergebnis) {
+        const Schreibergebnis sicherung = AutomatischSichern(datendatei, taetigkeiten, gespeicherte);
+        if (!sicherung)
+            ergebnis.fehler += QStringLiteral("\r\n") + sicherung.fehler;
+        return ergebnis;
+    }
+    SicherungsdateiLoeschen(datendatei);
+    gespeicherte = taetigkeiten;
+    return ergebnis;
+}
