@@ -1,6 +1,215 @@
 #include "documents/rtf/profildokument.h"
 
+#include "app/einstellungen.h"
 #include "data/datenstring.h"
+#include "documents/rtf/rtfvorlagen.h"
+
+#include <QByteArrayView>
+
+namespace {
+
+QByteArray wert(const Taetigkeitsprofil& profil, QByteArrayView tag)
+{
+    return DatenAusString(profil[0], tag.toByteArray());
+}
+
+// "\uN\'3f": N is the UTF-16 code unit as a signed 16-bit number, "?" the
+// fallback for readers without Unicode.
+void unicodeEscape(QByteArray& aus, char16_t einheit)
+{
+    aus += "\\u";
+    aus += QByteArray::number(static_cast<qint16>(einheit));
+    aus += "\\'3f";
+}
+
+// The footer notice as 7-bit text: Latin-1 letters as hex escapes of their
+// Windows-1252 code, anything else as a Unicode escape.
+QByteArray fusszeile()
+{
+    QByteArray aus;
+    for (const QChar c : QString::fromUtf8(Einstellungen::Fusszeile)) {
+        const char16_t u = c.unicode();
+        if (u < 0x80) {
+            if (u == '\\' || u == '{' || u == '}')
+                aus += '\\';
+            aus += char(u);
+        } else if (u >= 0xA0 && u <= 0xFF) {
+            aus += "\\'" + QByteArray::number(u, 16).rightJustified(2, '0');
+        } else {
+            unicodeEscape(aus, u);
+        }
+    }
+    return aus;
+}
+
+// Fills the places "$NAME$" of one fixed line.
+class Vorlage {
+public:
+    Vorlage(Profilart art, const Taetigkeitsprofil* profil, const Formtexte* texte)
+        : m_art(art), m_profil(profil), m_texte(texte)
+    {
+    }
+
+    QByteArray ausfuellen(QByteArrayView vorlage) const
+    {
+        QByteArray aus;
+        qsizetype pos = 0;
+        while (true) {
+            const qsizetype anfang = vorlage.indexOf('$', pos);
+            if (anfang < 0)
+                break;
+            const qsizetype ende = vorlage.indexOf('$', anfang + 1);
+            Q_ASSERT(ende > anfang);
+            aus += vorlage.sliced(pos, anfang - pos);
+            aus += stelle(vorlage.sliced(anfang + 1, ende - anfang - 1));
+            pos = ende + 1;
+        }
+        aus += vorlage.sliced(pos);
+        return aus;
+    }
+
+private:
+    bool kurz() const { return m_art == Profilart::Kurzprofil; }
+    QByteArray w(QByteArrayView tag) const { return wert(*m_profil, tag); }
+    QByteArray beschriftung(QByteArrayView control) const
+    {
+        return RtfWert(m_texte->beschriftung(QString::fromUtf8(control)));
+    }
+    QByteArray auswahl(QByteArrayView tag, QByteArrayView combo) const
+    {
+        return RtfWert(m_texte->auswahl(QString::fromUtf8(combo), QString::fromUtf8(w(tag))));
+    }
+
+    QByteArray stelle(QByteArrayView name) const
+    {
+        if (name.startsWith("B:"))
+            return beschriftung(name.sliced(2));
+        if (name.startsWith("W:"))
+            return RtfWert(w(name.sliced(2)));
+        if (name.startsWith("F:"))
+            return RtfWertFlach(w(name.sliced(2)));
+        if (name.startsWith("A:")) {
+            const QByteArrayView rest = name.sliced(2);
+            const qsizetype trenner = rest.indexOf(':');
+            return auswahl(rest.first(trenner), rest.sliced(trenner + 1));
+        }
+        if (name == "FUSSZEILE")
+            return fusszeile();
+        if (name == "TITEL")
+            return kurz() ? RtfVorlagen::TitelKurzprofil : RtfVorlagen::TitelDetailprofil;
+        // The detail profile writes every row of page 1 without "\trrh-0".
+        if (name == "ZEILE_A")
+            return ausfuellen(kurz() ? RtfVorlagen::ZeileA : RtfVorlagen::ZeileB);
+        if (name == "ZEILE_B")
+            return RtfVorlagen::ZeileB;
+        if (name == "ZEILENHOEHE")
+            return kurz() ? "\\trrh-0" : "";
+        if (name == "ZEILENABSTAND")
+            return kurz() ? "360" : "276";
+        if (name == "UNTERNEHMEN_ABSTAND")
+            return kurz() ? "50" : "170";
+        if (name == "ARBEITSPLATZ_LEER")
+            return kurz() ? " " : "";
+        if (name == "ABSTAND_NACH")
+            return kurz() ? "100" : "50";
+        if (name == "QUALIFIKATION_SONSTIGE")
+            return qualifikationSonstige();
+        if (name == "ARBEITSZEIT")
+            return arbeitszeit();
+        if (name == "ARBEITSZEITMERKMALE")
+            return arbeitszeitmerkmale();
+        if (name == "SCHICHTARBEIT")
+            return schichtarbeit();
+        if (name == "ARBEITSPLATZ")
+            return arbeitsplatz();
+        Q_ASSERT_X(false, "Vorlage", "unknown place in a fixed line");
+        return {};
+    }
+
+    QByteArray qualifikationSonstige() const
+    {
+        const QByteArray sonstige = w("Qualifikation-Sonstige");
+        return sonstige.isEmpty() ? QByteArray("}") : "(Sonstige: " + RtfWert(sonstige) + ")}";
+    }
+
+    // Follows "Voll-/Teilzeit" in the working-time cell; the hours end the
+    // line early, which RTF does not show.
+    QByteArray arbeitszeit() const
+    {
+        QByteArray aus;
+        const QByteArray art = w("Voll-/Teilzeit");
+        const QByteArray vollzeit = w("Vollzeit-Zeiten");
+        const QByteArray teilzeit = w("Teilzeit-Zeiten");
+        if (art == "Vollzeit" && !vollzeit.isEmpty())
+            aus += ": " + RtfWert(vollzeit) + "\r\n";
+        if (art == "Teilzeit" && !teilzeit.isEmpty())
+            aus += ": " + RtfWert(teilzeit) + "\r\n";
+        if (w("Gleitzeit") == "ja") {
+            aus += "; Gleitzeit";
+            const QByteArray gleitzeit = w("Gleitzeit-Zeiten");
+            if (!gleitzeit.isEmpty())
+                aus += ": " + RtfWert(gleitzeit);
+        }
+        return aus;
+    }
+
+    QByteArray arbeitszeitmerkmale() const
+    {
+        static const std::pair<const char*, const char*> merkmale[] = {
+            {"Flexibel", "taetigkeit_arbeitszeit_flexibel_check"},
+            {"Unregelmäßig", "taetigkeit_arbeitszeit_unregelmaessig_check"},
+            {"Samstag", "taetigkeit_arbeitszeit_samstag_check"},
+            {"Sonntag", "taetigkeit_arbeitszeit_sonntag_check"},
+            {"Bereitschaft", "taetigkeit_arbeitszeit_bereitschaft_check"},
+        };
+        QByteArray liste;
+        auto anhaengen = [&liste](const QByteArray& text) {
+            if (!liste.isEmpty())
+                liste += ", ";
+            liste += text;
+        };
+        for (const auto& [tag, check] : merkmale)
+            if (w(tag) == "ja")
+                anhaengen(beschriftung(check));
+        const QByteArray sonstige = w("Arbeitszeit-Sonstige");
+        if (!sonstige.isEmpty())
+            anhaengen(RtfWert(sonstige));
+        return liste;
+    }
+
+    QByteArray schichtarbeit() const
+    {
+        const QByteArray schicht = w("Schichtarbeit");
+        if (schicht != "ja")
+            return RtfWert(schicht);
+        const QByteArray sonstige = w("Schichtarbeit-Sonstige");
+        if (!sonstige.isEmpty())
+            return RtfWert(sonstige);
+        return auswahl("Schichtsystem", "taetigkeit_schichtarbeit_schichtsystem_combo");
+    }
+
+    QByteArray arbeitsplatz() const
+    {
+        const QByteArray platz = w("Einzel-/Gemeinschaftsarbeitsplatz");
+        if (platz == "Gemeinschaftsarbeitsplatz")
+            return "Gemeinschaftsarbeitsplatz mit " + RtfWert(w("Anzahl Personen")) + " Person(en)";
+        if (platz == "Einzelarbeitsplatz")
+            return platz;
+        return {};
+    }
+
+    Profilart m_art;
+    const Taetigkeitsprofil* m_profil;
+    const Formtexte* m_texte;
+};
+
+void zeilenAusfuellen(RtfZeilen& zeilen, const Vorlage& vorlage, const char* const* anfang, int anzahl)
+{
+    for (int i = 0; i < anzahl; ++i)
+        zeilen << vorlage.ausfuellen(anfang[i]);
+}
+
+}  // namespace
 
 QByteArray RtfWert(const QByteArray& utf8)
 {
@@ -24,22 +233,117 @@ QByteArray RtfWertFlach(const QByteArray& utf8)
 
 QByteArray RtfWertFlach(const QString& text) { return RtfWertFlach(text.toUtf8()); }
 
-void RtfKopfSchreiben(RtfZeilen&, Profilart) {}
-void TaetigkeitsbeschreibungSchreiben(RtfZeilen&, Profilart, const Taetigkeitsprofil&, const Formtexte&) {}
-void ProfilkopfSchreiben(RtfZeilen&, Profilart, const Taetigkeitsprofil&, const Formtexte&) {}
-void AbschlussSchreiben(RtfZeilen&, const Taetigkeitsprofil&, const Formtexte&) {}
-QByteArray SonderzeichenErsetzen(const QByteArray& zeile) { return zeile; }
+void RtfKopfSchreiben(RtfZeilen& zeilen, Profilart art)
+{
+    const Vorlage vorlage(art, nullptr, nullptr);
+    using namespace RtfVorlagen;
+    for (int i = 0; i < KopfZeilen; ++i) {
+        const int nummer = i + 1;  // line numbers as the layout counts them
+        if (art == Profilart::Detailprofil) {
+            if (nummer == 6 || nummer == 7) {
+                zeilen << KopfDetailFarben[nummer - 6];
+                continue;
+            }
+            if (nummer == 95) {
+                zeilen << vorlage.ausfuellen(KopfDetailZeile95[0]);
+                continue;
+            }
+            if (nummer >= 102 && nummer <= 104) {
+                // the section's left-page footer becomes three footer groups
+                if (nummer == 102)
+                    zeilenAusfuellen(zeilen, vorlage, KopfDetailFusszeilen, KopfDetailFusszeilenAnzahl);
+                continue;
+            }
+        }
+        zeilen << vorlage.ausfuellen(Kopf[i]);
+    }
+}
+
+void TaetigkeitsbeschreibungSchreiben(RtfZeilen& zeilen, Profilart art, const Taetigkeitsprofil& profil,
+                                      const Formtexte& texte)
+{
+    zeilenAusfuellen(zeilen, Vorlage(art, &profil, &texte), RtfVorlagen::Seite1, RtfVorlagen::Seite1Zeilen);
+}
+
+void ProfilkopfSchreiben(RtfZeilen& zeilen, Profilart art, const Taetigkeitsprofil& profil, const Formtexte& texte)
+{
+    zeilenAusfuellen(zeilen, Vorlage(art, &profil, &texte), RtfVorlagen::Profilkopf, RtfVorlagen::ProfilkopfZeilen);
+}
+
+void AbschlussSchreiben(RtfZeilen& zeilen, const Taetigkeitsprofil& profil, const Formtexte& texte)
+{
+    zeilenAusfuellen(zeilen, Vorlage(Profilart::Kurzprofil, &profil, &texte), RtfVorlagen::Abschluss,
+                     RtfVorlagen::AbschlussZeilen);
+}
+
+QByteArray SonderzeichenErsetzen(const QByteArray& zeile)
+{
+    QByteArray aus;
+    aus.reserve(zeile.size() + zeile.size() / 8);
+    qsizetype ascii = 0;
+    while (ascii < zeile.size() && uchar(zeile.at(ascii)) < 0x80)
+        ++ascii;
+    if (ascii == zeile.size())
+        return zeile;
+    aus += zeile.first(ascii);
+    for (const QChar c : QString::fromUtf8(zeile.sliced(ascii))) {
+        const char16_t u = c.unicode();
+        switch (u) {
+        case u'°': aus += "\\'b0"; break;
+        case u'ü': aus += "\\u252\\'3f"; break;
+        case u'ä': aus += "\\u228\\'3f"; break;
+        case u'ö': aus += "\\u246\\'3f"; break;
+        case u'ß': aus += "\\u223\\'3f"; break;
+        case u'Ü': aus += "\\u220\\'3f"; break;
+        case u'Ä': aus += "\\u196\\'3f"; break;
+        case u'Ö': aus += "\\u214\\'3f"; break;
+        default:
+            if (u < 0x80)
+                aus += char(u);
+            else
+                unicodeEscape(aus, u);
+        }
+    }
+    return aus;
+}
 
 QByteArray RtfDokumentFertigstellen(const RtfZeilen& zeilen)
 {
     QByteArray aus;
-    for (const QByteArray& z : zeilen)
-        aus += SonderzeichenErsetzen(z) + "\r\n";
+    for (const QByteArray& zeile : zeilen) {
+        // A stored value may hold line breaks of its own (CR LF, a lone CR or
+        // LF); in the file each becomes a CR LF like every other line end.
+        qsizetype anfang = 0;
+        for (qsizetype i = 0; i <= zeile.size(); ++i) {
+            if (i < zeile.size() && zeile.at(i) != '\r' && zeile.at(i) != '\n')
+                continue;
+            aus += SonderzeichenErsetzen(zeile.sliced(anfang, i - anfang));
+            aus += "\r\n";
+            if (i + 1 < zeile.size() && zeile.at(i) == '\r' && zeile.at(i + 1) == '\n')
+                ++i;
+            anfang = i + 1;
+        }
+    }
     return aus;
 }
 
-void WeitereMerkmaleUmstellen(Taetigkeitsprofil&, const QStringList&) {}
-QByteArray WeitereMerkmaleBemerkung(const Taetigkeitsprofil&, const QStringList&) { return {}; }
+void WeitereMerkmaleUmstellen(Taetigkeitsprofil& profil, const QStringList& merkmale)
+{
+    if (merkmale.size() != 1)
+        return;
+    QByteArray& d = profil[4];
+    for (const char* art : {"Antwort", "Intensitaet", "Bemerkung"}) {
+        const QByteArray stamm = QByteArray(art) + " Frage 10 Unterfrage ";
+        d = DatenInString(d, stamm + '1', DatenAusString(d, stamm + '0'));
+    }
+}
+
+QByteArray WeitereMerkmaleBemerkung(const Taetigkeitsprofil& profil, const QStringList& merkmale)
+{
+    if (merkmale.size() == 1)
+        return {};
+    return DatenAusString(profil[4], "Bemerkung Frage 10 Unterfrage 0");
+}
 
 QByteArray ProfilDokumentErstellen(Profilart art, const Taetigkeitsprofil& profil, const Formtexte& texte,
                                    const ProfilRumpf& rumpf)
