@@ -54,6 +54,7 @@ struct Steuerelement {
     // Names of TForm1 handlers bound to this control's events ("" = none).
     const char* onClick = "";
     const char* onMouseWheel = "";
+    bool rahmen = false;         // Panel: drawn with a raised bevel (a plain panel has none)
 };
 
 }  // namespace ui
