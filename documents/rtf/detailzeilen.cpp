@@ -1,0 +1,133 @@
+#include "documents/rtf/detailzeilen.h"
+
+namespace {
+
+// Level "1" to "4" as a number, 0 for anything else.
+int stufeVon(const QByteArray& stufe)
+{
+    if (stufe.size() == 1 && stufe.at(0) >= '1' && stufe.at(0) <= '4')
+        return stufe.at(0) - '0';
+    return 0;
+}
+
+QByteArray farbe(int stufe)
+{
+    return QByteArrayLiteral("\\clcbpat") + QByteArray::number(9 + stufe);
+}
+
+// The shading of the cells "geringe" to "hohe": cell c (1 to 3) takes the
+// level's colour when the level reaches c + 1.
+void obereZellen(Intensitaetsbalken& balken, int stufe)
+{
+    for (int zelle = 1; zelle <= 3; ++zelle)
+        if (stufe > zelle)
+            balken[zelle] += farbe(stufe);
+}
+
+// The "keine" tests of a feature row before its level test; true when the
+// feature was answered "nein" (then the level is not tested for this cell).
+bool merkmalTrifftNichtZu(QByteArray& keine, const Zeilenwerte& w, bool hauptfrageTesten)
+{
+    if (hauptfrageTesten) {
+        if ((w.hauptantwort == "ja" || w.hauptantwort == "möglich") && w.auswahl != "ja")
+            keine += farbe(1);
+        if (w.hauptantwort == "nein")
+            keine += farbe(1);
+    } else if (w.auswahl != "ja") {
+        keine += farbe(1);
+    }
+    if (w.antwort == "nein") {
+        keine += farbe(1);
+        return true;
+    }
+    return false;
+}
+
+} // namespace
+
+Intensitaetsbalken IntensitaetsbalkenBerechnen(Zeilenart art, const Zeilenwerte& w)
+{
+    Intensitaetsbalken balken;
+    const int stufe = stufeVon(w.stufe);
+    switch (art) {
+    case Zeilenart::Abschnittskopf:
+        break;
+    case Zeilenart::Hauptzeile:
+        if (w.antwort == "nein")
+            balken[0] += farbe(1);
+        else if (stufe > 0)
+            balken[0] += farbe(stufe);
+        obereZellen(balken, stufe);
+        break;
+    case Zeilenart::Unterzeile:
+    case Zeilenart::Merkmalzeile:
+        if (!merkmalTrifftNichtZu(balken[0], w, art == Zeilenart::Unterzeile) && stufe > 0)
+            balken[0] += farbe(stufe);
+        obereZellen(balken, stufe);
+        break;
+    case Zeilenart::Zweistufenzeile:
+        // Level 1 is the light "keine" cell, every higher level two dark cells.
+        if (!merkmalTrifftNichtZu(balken[0], w, true) && stufe > 0)
+            balken[0] += farbe(stufe == 1 ? 1 : 4);
+        if (stufe >= 2)
+            balken[1] += farbe(4);
+        break;
+    }
+    return balken;
+}
+
+QByteArrayList DefinitionMitBalken(const QByteArrayList& vorlage, Zeilenart art, const Intensitaetsbalken& balken)
+{
+    QByteArrayList zeilen = vorlage;
+    for (QByteArray& z : zeilen) {
+        z.replace("@K", balken[0]);
+        if (art == Zeilenart::Zweistufenzeile) {
+            z.replace("@Z", balken[1]);
+        } else {
+            z.replace("@G", balken[1]);
+            z.replace("@M", balken[2]);
+            z.replace("@H", balken[3]);
+        }
+    }
+    return zeilen;
+}
+
+QByteArrayList Einsetzen(const QByteArrayList& vorlage, const QByteArray& einzug, std::initializer_list<int> kanten)
+{
+    QByteArrayList zeilen = vorlage;
+    for (QByteArray& z : zeilen) {
+        z.replace("@I", einzug);
+        int n = 1;
+        for (int kante : kanten)
+            z.replace("@" + QByteArray::number(n++), QByteArray::number(kante));
+    }
+    return zeilen;
+}
+
+void ZeileSchreiben(QByteArrayList& zeilen, const Zeileninhalt& z)
+{
+    zeilen += z.definition;
+    const auto zelle = [&](const Zellform& form, const QByteArray& text) {
+        zeilen += QByteArray(form.zeile1);
+        zeilen += form.mitText ? form.zeile2 + text + '}' : QByteArray(form.zeile2);
+    };
+    zelle(z.nummerform, z.nummer);
+    zelle(z.titelform, z.titel);
+    for (int i = 0; i < z.stufenzellen; ++i)
+        zelle(z.stufenform, {});
+    zeilen += QByteArray(z.bemerkungsform.zeile1);
+    switch (z.umbruch) {
+    case Bemerkungsumbruch::EigeneZeile:
+        zeilen += QByteArray(z.bemerkungsform.zeile2);
+        zeilen += z.bemerkung;
+        zeilen += QByteArrayLiteral("}");
+        break;
+    case Bemerkungsumbruch::GleicheZeile:
+        zeilen += z.bemerkungsform.zeile2 + z.bemerkung + '}';
+        break;
+    case Bemerkungsumbruch::KlammerAmEnde:
+        zeilen += QByteArray(z.bemerkungsform.zeile2);
+        zeilen += z.bemerkung + '}';
+        break;
+    }
+}
