@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cstring>
 #include <map>
 #include <set>
@@ -233,6 +234,52 @@ TEST(Formbeschreibung, PropertiesTheWindowReliesOn)
     EXPECT_STREQ(finde("SaveDialog2")->beschriftung, "RTF-Datei|*.rtf");
     EXPECT_STREQ(finde("SaveDialog3")->beschriftung, "CSV-Datei|*.csv");
     EXPECT_STREQ(FensterTitel, "Quendra 2018");
+}
+
+// Every control of the two description pages is set in 10 points, except the
+// hidden options that clear a group's choice; those stay in their group.
+TEST(Formbeschreibung, DescriptionPagesFontAndOptionGroups)
+{
+    const std::set<std::string> seiten = {"taetigkeit_panel", "taetigkeit_panel2", "taetigkeit_arbeitszeit_panel",
+                                          "taetigkeit_schichtarbeit_panel", "taetigkeit_einzelarbeitsplatz_panel"};
+    int anzahl = 0;
+    for (const auto& z : zeilen()) {
+        if (!seiten.count(z.eltern) || z.art == Art::Panel)
+            continue;
+        ++anzahl;
+        const bool leer = std::string(z.name).ends_with("_leer_radio");
+        EXPECT_EQ(z.schrift.groesse, leer ? 0 : 10) << z.name;
+        if (leer)
+            EXPECT_FALSE(z.sichtbar) << z.name;
+    }
+    EXPECT_EQ(anzahl, 9 * 2 + 18 + 33);  // page 1: nine pairs; page 2: 18 labels, 33 inputs
+
+    for (const char* gruppe : {"arbeitszeit", "schichtarbeit", "einzelarbeitsplatz"}) {
+        const std::string panel = std::string("taetigkeit_") + gruppe + "_panel";
+        EXPECT_EQ(finde(std::string("taetigkeit_") + gruppe + "_leer_radio")->eltern, panel);
+    }
+    EXPECT_STREQ(finde("taetigkeit_arbeitszeit_vollzeit_radio")->eltern, "taetigkeit_arbeitszeit_panel");
+    EXPECT_STREQ(finde("taetigkeit_schichtarbeit_nein_radio")->eltern, "taetigkeit_schichtarbeit_panel");
+    EXPECT_STREQ(finde("taetigkeit_einzelarbeitsplatz_gemeinschaft_radio")->eltern,
+                 "taetigkeit_einzelarbeitsplatz_panel");
+}
+
+TEST(Formbeschreibung, HintColumnStyles)
+{
+    struct Stil {
+        int nummer;
+        bool fett, unterstrichen;
+    };
+    const Stil stile[] = {{0, true, false}, {1, false, false}, {2, true, true},  {3, true, true},
+                          {4, true, true},  {5, true, true},   {6, true, true},  {7, true, false},
+                          {8, false, false}, {9, false, false}, {10, true, false}};
+    for (const auto& s : stile) {
+        const auto* z = finde("hinweis_definition" + std::to_string(s.nummer));
+        EXPECT_EQ(z->schrift.fett, s.fett) << s.nummer;
+        EXPECT_EQ(z->schrift.unterstrichen, s.unterstrichen) << s.nummer;
+        EXPECT_EQ(z->schrift.groesse, 10) << s.nummer;
+        EXPECT_TRUE(z->autoSize) << s.nummer;
+    }
 }
 
 TEST(Formbeschreibung, PicturesBelongToImagesOnly)
