@@ -1,0 +1,23 @@
+#pragma once
+// Where the layer dispatches an event, an exception that escapes the handler
+// is caught and shown in a German error box; the program goes on.
+
+#include <functional>
+
+namespace ui {
+
+class Dialoge;
+
+class Fehlerbox {
+public:
+    explicit Fehlerbox(Dialoge& dialoge) : m_dialoge(dialoge) {}
+
+    // Runs the handler; returns false when it ended with an exception (which
+    // has then been shown as "Es ist ein Fehler aufgetreten: ...").
+    bool ausfuehren(const std::function<void()>& handler) const;
+
+private:
+    Dialoge& m_dialoge;
+};
+
+}  // namespace ui
