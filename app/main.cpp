@@ -1,12 +1,25 @@
+#include "app/tform1.h"
+#include "ui/oeffner.h"
+#include "ui/qtdialoge.h"
+#include "ui/zufall.h"
+
 #include <QApplication>
-#include <QLabel>
+
+#include <exception>
 
 int main(int argc, char* argv[])
 {
-    QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Quendra 2018"));
-    QLabel platzhalter(QStringLiteral("Quendra 2018"));
-    platzhalter.setWindowTitle(QStringLiteral("Quendra 2018"));
-    platzhalter.show();
-    return app.exec();
+    QApplication app(argc, argv);
+
+    ui::QtDialoge dialoge;
+    ui::QtOeffner oeffner;
+    try {
+        TForm1 fenster({dialoge, oeffner, ui::systemZufall(), QCoreApplication::applicationDirPath()});
+        fenster.Form().show();
+        return app.exec();
+    } catch (const std::exception& e) {
+        dialoge.fehler(QStringLiteral("Das Programm konnte nicht gestartet werden: %1").arg(QString::fromUtf8(e.what())));
+        return 1;
+    }
 }

@@ -1,0 +1,7 @@
+// DatenSpeichern: the page on screen into the current activity record.
+
+#include "app/tform1.h"
+
+void TForm1::DatenSpeichern()
+{
+}

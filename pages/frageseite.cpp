@@ -1,0 +1,7 @@
+// The question page.
+
+#include "app/tform1.h"
+
+void TForm1::SeiteFrage()
+{
+}
