@@ -150,9 +150,9 @@ const Zellform s1OhneNummer{R"~(\pard\intbl\pard\plain \intbl\ltrpar\s1\cf0{\*\h
     R"~(\fs10\lang1031 )~", false};
 const Zellform s1Titel1{R"~(\cell\pard\plain \intbl\ltrpar\s1\cf0{\*\hyphen2\hyphlead2\hyphtrail2\hyphmax0}\sb96\ql\rtlch\af7\afs16\lang1025\ltrch\dbch\af7\langfe255\hich\f7\fs16\lang1031\loch\f7)~",
     R"~(\fs16\lang1031 {\rtlch \ltrch\loch\f7\fs16\lang1031\i0\b0 )~", true};
-const Zellform s1Titel2{R"~(\cell\pard\plain \intbl\ltrpar\s1\cf0{\*\hyphen2\hyphlead2\hyphtrail2\hyphmax0}\sb96\ql\rtlch\af7\afs16\lang1025\ltrch\dbch\af7\langfe255\hich\f7\fs16\lang1031\loch\f7)~",
+const Zellform s1Titel2{R"~(\cell\pard\plain \intbl\ltrpar\s1\cf0{\*\hyphen2\hyphlead2\hyphtrail2\hyphmax0}\sb96\ql\rtlch\af7\afs16\lang1025\ab\ltrch\dbch\af7\langfe255\hich\f7\fs16\lang1031\loch\f7)~",
     R"~(\fs16\lang1031 {\rtlch \ltrch\loch\f7\fs16\lang1031\i0\b0 )~", true};
-const Zellform s1Titel3{R"~(\cell\pard\plain \intbl\ltrpar\s1\cf0{\*\hyphen2\hyphlead2\hyphtrail2\hyphmax0}\sb96\ql\rtlch\af7\afs16\lang1025\ltrch\dbch\af7\langfe255\hich\f7\fs16\lang1031\loch\f7)~",
+const Zellform s1Titel3{R"~(\cell\pard\plain \intbl\ltrpar\s31\cf0{\*\hyphen2\hyphlead2\hyphtrail2\hyphmax0}\sb96\ql\rtlch\af7\afs16\lang1025\ltrch\dbch\af7\langfe255\hich\f7\fs16\lang1031\loch\f7)~",
     R"~(\fs16\lang1031 {\rtlch \ltrch\loch\f7\fs16\lang1031\i0\b0 )~", true};
 const Zellform s1Stufe1{R"~(\cell\pard\plain \intbl\ltrpar\s1\cf0\qc{\*\hyphen2\hyphlead2\hyphtrail2\hyphmax0}\sb96\rtlch\af7\afs20\lang1025\ab\ltrch\dbch\af7\langfe255\hich\f7\fs20\lang1031)~",
     R"~(\b\loch\f7\fs20\lang1031\b )~", false};
