@@ -1,5 +1,7 @@
 #include "catalogue/fragenkatalog.h"
 
+#include <QByteArray>
+
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -130,40 +132,20 @@ Fragenliste LeererEintrag()
 
 void AbschnittEinlesen(Fragenkatalog& katalog, int abschnitt)
 {
-    const int anzahl = kFragenJeAbschnitt[abschnitt];
     const int basis = kBasisJeAbschnitt[abschnitt];
     const QString datei = QStringLiteral(":/catalogue/texte/abschnitt%1.json").arg(abschnitt);
 
     QFile f(datei);
     if (!f.exists()) {
-        for (int q = 1; q <= anzahl; ++q)
+        for (int q = 1; q <= kFragenJeAbschnitt[abschnitt]; ++q)
             katalog[basis + q] = LeererEintrag();
         return;
     }
     if (!f.open(QIODevice::ReadOnly))
         Fehler(datei, f.errorString());
-
-    QJsonParseError parseFehler;
-    const QJsonDocument dokument = QJsonDocument::fromJson(f.readAll(), &parseFehler);
-    if (parseFehler.error != QJsonParseError::NoError)
-        Fehler(datei, QStringLiteral("JSON-Fehler bei Zeichen %1: %2")
-                          .arg(parseFehler.offset).arg(parseFehler.errorString()));
-    if (!dokument.isObject())
-        Fehler(datei, QStringLiteral("Objekt erwartet"));
-    const QJsonObject wurzel = dokument.object();
-    if (wurzel.value(QLatin1String("abschnitt")).toInt(-1) != abschnitt)
-        Fehler(datei, QStringLiteral("\"abschnitt\" ist nicht %1").arg(abschnitt));
-    const QJsonArray fragen = wurzel.value(QLatin1String("fragen")).toArray();
-    if (fragen.size() != anzahl)
-        Fehler(datei, QStringLiteral("%1 Fragen statt %2").arg(fragen.size()).arg(anzahl));
-
-    for (int q = 1; q <= anzahl; ++q) {
-        const QString wo = QStringLiteral("%1, Frage %2").arg(datei).arg(q);
-        const QJsonObject frage = Objekt(fragen[q - 1], wo);
-        if (frage.value(QLatin1String("nummer")).toInt(-1) != q)
-            Fehler(wo, QStringLiteral("\"nummer\" ist nicht %1").arg(q));
-        katalog[basis + q] = FrageAufbauen(frage, wo);
-    }
+    const QList<Fragenliste> eintraege = AbschnittAufbauen(f.readAll(), abschnitt, datei);
+    for (qsizetype i = 0; i < eintraege.size(); ++i)
+        katalog[basis + 1 + i] = eintraege[i];
 }
 
 Fragenliste Schritteintrag(const QString& frage, const QString& definition)
@@ -242,6 +224,37 @@ int KatalogIndex(int ablaufschritt, int frage)
     if (frage < 1 || frage > FragenAnzahl[ablaufschritt])
         return -1;
     return basis[ablaufschritt] + frage;
+}
+
+QList<Fragenliste> AbschnittAufbauen(const QByteArray& json, int abschnitt, const QString& quelle)
+{
+    if (abschnitt < 1 || abschnitt > 4)
+        Fehler(quelle, QStringLiteral("Abschnitt %1 gibt es nicht").arg(abschnitt));
+    const int anzahl = kFragenJeAbschnitt[abschnitt];
+
+    QJsonParseError parseFehler;
+    const QJsonDocument dokument = QJsonDocument::fromJson(json, &parseFehler);
+    if (parseFehler.error != QJsonParseError::NoError)
+        Fehler(quelle, QStringLiteral("JSON-Fehler bei Zeichen %1: %2")
+                           .arg(parseFehler.offset).arg(parseFehler.errorString()));
+    if (!dokument.isObject())
+        Fehler(quelle, QStringLiteral("Objekt erwartet"));
+    const QJsonObject wurzel = dokument.object();
+    if (wurzel.value(QLatin1String("abschnitt")).toInt(-1) != abschnitt)
+        Fehler(quelle, QStringLiteral("\"abschnitt\" ist nicht %1").arg(abschnitt));
+    const QJsonArray fragen = wurzel.value(QLatin1String("fragen")).toArray();
+    if (fragen.size() != anzahl)
+        Fehler(quelle, QStringLiteral("%1 Fragen statt %2").arg(fragen.size()).arg(anzahl));
+
+    QList<Fragenliste> eintraege;
+    for (int q = 1; q <= anzahl; ++q) {
+        const QString wo = QStringLiteral("%1, Frage %2").arg(quelle).arg(q);
+        const QJsonObject frage = Objekt(fragen[q - 1], wo);
+        if (frage.value(QLatin1String("nummer")).toInt(-1) != q)
+            Fehler(wo, QStringLiteral("\"nummer\" ist nicht %1").arg(q));
+        eintraege << FrageAufbauen(frage, wo);
+    }
+    return eintraege;
 }
 
 Fragenkatalog FragenkatalogAufbauen()

@@ -9,6 +9,8 @@
 // more marker, delimitation note, remark hint, rating-hint marker; single
 // form: 14 lines, the same roles from line 3 without the feature definition.
 
+#include <QByteArray>
+#include <QList>
 #include <QString>
 #include <QStringList>
 #include <array>
@@ -27,6 +29,12 @@ int KatalogIndex(int ablaufschritt, int frage);
 // std::runtime_error when the texts are damaged (for example an unknown
 // scale name), so a broken build never starts with a wrong catalogue.
 Fragenkatalog FragenkatalogAufbauen();
+
+// The entries of section `abschnitt` (1..4; section 4 without question 10)
+// from the text of its JSON file, `quelle` naming the file in error messages.
+// Throws std::runtime_error on damaged texts, as FragenkatalogAufbauen does.
+QList<Fragenliste> AbschnittAufbauen(const QByteArray& json, int abschnitt,
+                                     const QString& quelle);
 
 // Entry 41 and its rebuilds from the user-defined features, kept here beside
 // the start-up template so that all their line forms live in one place.
