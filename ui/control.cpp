@@ -100,8 +100,13 @@ void Control::geometrieAnwenden()
 void Control::setVisible(bool visible)
 {
     m_visible = visible;
+    sichtbarkeitAnwenden();
+}
+
+void Control::sichtbarkeitAnwenden()
+{
     if (m_widget)
-        m_widget->setVisible(visible);
+        m_widget->setVisible(m_visible && !ausserSicht());
 }
 
 void Control::setEnabled(bool enabled)

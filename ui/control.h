@@ -109,6 +109,9 @@ protected:
     virtual bool deckend() const { return false; }
     virtual void zeigeCaption(const QString&) {}
     virtual void geometrieGeaendert() {}
+    // True while Qt is to keep the widget hidden whatever the own flag says.
+    virtual bool ausserSicht() const { return false; }
+    void sichtbarkeitAnwenden();
     // The palette roles that carry the font colour.
     virtual void farbeAnwenden();
 

@@ -370,8 +370,8 @@ void RadioButton::zeigeCaption(const QString& text)
 
 void RadioButton::geometrieGeaendert()
 {
-    const bool ausserhalb = Top() + Height() <= 0;
-    knopf()->setFocusPolicy(ausserhalb ? Qt::NoFocus : Qt::StrongFocus);
+    knopf()->setFocusPolicy(ausserSicht() ? Qt::NoFocus : Qt::StrongFocus);
+    sichtbarkeitAnwenden();
 }
 
 // ComboBox ------------------------------------------------------------------

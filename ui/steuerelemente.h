@@ -138,10 +138,11 @@ protected:
 };
 
 // Option, exclusive among the options of the same parent control. Checking one
-// unchecks the others, also when it is hidden or lies outside its parent; an
-// option placed wholly above its parent (Top + Height <= 0: a "no answer" choice)
-// is left out of the keyboard focus chain. The click handler runs on user
-// clicks only.
+// unchecks the others, also when it is hidden or lies outside its parent. An
+// option placed wholly above its parent (Top + Height <= 0: a "no answer"
+// choice) is never shown by Qt and is out of the focus chain and out of the
+// arrow-key moves within the group; its own Visible flag stays as set. The
+// click handler runs on user clicks only.
 class RadioButton : public Control {
 public:
     RadioButton(QString name, QWidget* elternWidget, Control* eltern);
@@ -152,6 +153,7 @@ public:
 protected:
     void zeigeCaption(const QString& text) override;
     void geometrieGeaendert() override;
+    bool ausserSicht() const override { return Top() + Height() <= 0; }
 
 private:
     QRadioButton* knopf() const;

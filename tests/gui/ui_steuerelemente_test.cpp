@@ -9,8 +9,10 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QListWidget>
+#include <QMainWindow>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -209,6 +211,24 @@ TEST_F(Steuerelemente, VerborgeneWahlBleibtInDerGruppeUndAusserhalbDesFokus)
     EXPECT_EQ(keine.widget()->focusPolicy(), Qt::NoFocus);
     EXPECT_NE(ja.widget()->focusPolicy(), Qt::NoFocus);
 
+    EXPECT_TRUE(keine.Visible());  // its own flag; Qt never shows it
+    EXPECT_TRUE(keine.widget()->isHidden());
+
+    // The arrow keys move within the group but never onto the hidden choice.
+    form.show();
+    form.fenster()->activateWindow();
+    QApplication::processEvents();
+    ja.setChecked(true);
+    ja.setFocus();
+    QKeyEvent hoch(QEvent::KeyPress, Qt::Key_Up, Qt::NoModifier);
+    QApplication::sendEvent(ja.widget(), &hoch);
+    EXPECT_TRUE(ja.Checked());
+    EXPECT_FALSE(keine.Checked());
+    QKeyEvent runter(QEvent::KeyPress, Qt::Key_Down, Qt::NoModifier);
+    QApplication::sendEvent(ja.widget(), &runter);
+    EXPECT_TRUE(nein.Checked());
+    klicks.clear();  // the arrow key checked "nein" as the user would
+
     nein.setChecked(true);
     EXPECT_FALSE(keine.Checked());
     // The program may also uncheck the checked option.
@@ -217,6 +237,7 @@ TEST_F(Steuerelemente, VerborgeneWahlBleibtInDerGruppeUndAusserhalbDesFokus)
     // Moved back into view, an option takes part in the focus chain again.
     keine.setTop(70);
     EXPECT_NE(keine.widget()->focusPolicy(), Qt::NoFocus);
+    EXPECT_FALSE(keine.widget()->isHidden());
     EXPECT_TRUE(klicks.isEmpty());  // none of this was a user click
 }
 
