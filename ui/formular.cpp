@@ -93,7 +93,18 @@ Formular::Formular(Dialoge& dialoge) : m_fehlerbox(dialoge), m_fenster(std::make
 
 Formular::~Formular()
 {
-    // The widgets go first; the controls only point to them.
+    // No handler may run while the widgets are taken down (a list emits a
+    // change of its current row on the way); then the widgets go first, the
+    // controls only point to them.
+    m_onResize = {};
+    m_onActivate = {};
+    m_onCloseQuery = {};
+    for (auto& k : m_komponenten) {
+        if (auto* control = dynamic_cast<Control*>(k.get())) {
+            control->m_onClick = {};
+            control->m_onMouseWheel = {};
+        }
+    }
     m_fenster.reset();
 }
 
