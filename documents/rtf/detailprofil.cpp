@@ -4,7 +4,52 @@
 #include "documents/rtf/detailtabellen.h"
 #include "documents/rtf/gesamtintensitaet.h"
 
+#include <QHash>
+
 namespace {
+
+// The values of one data string by tag, read in one pass, for the hundreds of
+// lookups of a table. Gives what DatenAusString gives: a string that is not a
+// plain sequence of tagged values (as DatenInString writes them) is read
+// through DatenAusString itself.
+class Tagwerte {
+public:
+    explicit Tagwerte(const QByteArray& d) : d_(d) { einfach_ = einlesen(); }
+
+    QByteArray operator[](const QByteArray& name) const
+    {
+        return einfach_ ? werte_.value(name) : DatenAusString(d_, name);
+    }
+
+private:
+    bool einlesen()
+    {
+        qsizetype i = 0;
+        while (i < d_.size()) {
+            const qsizetype ende = d_.indexOf('>', i);
+            if (d_.at(i) != '<' || ende < 0)
+                return false;
+            const QByteArray name = d_.mid(i + 1, ende - i - 1);
+            if (name.isEmpty() || name.contains('<') || name.startsWith('/'))
+                return false;
+            const QByteArray schluss = "</" + name + '>';
+            const qsizetype zu = d_.indexOf(schluss, ende + 1);
+            if (zu < 0)
+                return false;
+            const QByteArray wert = d_.mid(ende + 1, zu - ende - 1);
+            if (wert.contains('<') || wert.contains('>'))
+                return false;
+            if (!werte_.contains(name))
+                werte_.insert(name, wert);
+            i = zu + schluss.size();
+        }
+        return true;
+    }
+
+    const QByteArray& d_;
+    QHash<QByteArray, QByteArray> werte_;
+    bool einfach_ = false;
+};
 
 QByteArray tag(const char* art, int frage, const char* trenner, int nummer)
 {
@@ -15,22 +60,22 @@ QByteArray stufeTag(int frage, int merkmal) { return tag("Intensitaet", frage, "
 QByteArray bemerkungTag(int frage, int merkmal) { return tag("Bemerkung", frage, " Unterfrage ", merkmal); }
 QByteArray auswahlTag(int frage, int punkt) { return tag("Auswahl", frage, " Punkt ", punkt); }
 
-Zeilenwerte werteLesen(const Detailzeile& z, int abschnitt, const QByteArray& d)
+Zeilenwerte werteLesen(const Detailzeile& z, int abschnitt, const Tagwerte& d)
 {
     Zeilenwerte w;
     if (z.art == Zeilenart::Hauptzeile) {
-        w.antwort = DatenAusString(d, antwortTag(z.frage, 0));
-        w.stufe = DatenAusString(d, stufeTag(z.frage, 0));
+        w.antwort = d[antwortTag(z.frage, 0)];
+        w.stufe = d[stufeTag(z.frage, 0)];
     } else {
-        w.hauptantwort = DatenAusString(d, antwortTag(z.frage, 0));
-        w.auswahl = DatenAusString(d, auswahlTag(z.frage, z.merkmal));
-        w.antwort = DatenAusString(d, antwortTag(z.frage, z.merkmal));
-        w.stufe = Merkmalstufe(abschnitt, z.frage, z.merkmal, DatenAusString(d, stufeTag(z.frage, z.merkmal)));
+        w.hauptantwort = d[antwortTag(z.frage, 0)];
+        w.auswahl = d[auswahlTag(z.frage, z.merkmal)];
+        w.antwort = d[antwortTag(z.frage, z.merkmal)];
+        w.stufe = Merkmalstufe(abschnitt, z.frage, z.merkmal, d[stufeTag(z.frage, z.merkmal)]);
     }
     return w;
 }
 
-void festeZeileSchreiben(RtfZeilen& zeilen, const Detailtabelle& tabelle, const Detailzeile& z, const QByteArray& d,
+void festeZeileSchreiben(RtfZeilen& zeilen, const Detailtabelle& tabelle, const Detailzeile& z, const Tagwerte& d,
                          const QByteArray& bemerkung)
 {
     const Intensitaetsbalken balken =
@@ -49,14 +94,14 @@ void festeZeileSchreiben(RtfZeilen& zeilen, const Detailtabelle& tabelle, const 
     ZeileSchreiben(zeilen, inhalt);
 }
 
-void merkmalzeileSchreiben(RtfZeilen& zeilen, const QByteArray& d, int k, const QString& merkmal)
+void merkmalzeileSchreiben(RtfZeilen& zeilen, const Tagwerte& d, int k, const QString& merkmal)
 {
     const Detailtabelle& tabelle = DetailtabelleAbschnitt(4);
     const Merkmalzeilenform& form = MerkmalzeilenformAbschnitt4();
     Zeilenwerte w;
-    w.auswahl = DatenAusString(d, auswahlTag(10, k));
-    w.antwort = DatenAusString(d, antwortTag(10, k));
-    w.stufe = DatenAusString(d, stufeTag(10, k));
+    w.auswahl = d[auswahlTag(10, k)];
+    w.antwort = d[antwortTag(10, k)];
+    w.stufe = d[stufeTag(10, k)];
     Zeileninhalt inhalt;
     inhalt.definition = DefinitionMitBalken(tabelle.definition(form.definition), Zeilenart::Merkmalzeile,
                                             IntensitaetsbalkenBerechnen(Zeilenart::Merkmalzeile, w));
@@ -65,7 +110,7 @@ void merkmalzeileSchreiben(RtfZeilen& zeilen, const QByteArray& d, int k, const 
     inhalt.stufenform = form.stufenform;
     inhalt.bemerkungsform = form.bemerkungsform;
     inhalt.titel = QByteArray::number(k) + ". " + RtfWert(merkmal) + ':';
-    inhalt.bemerkung = RtfWertFlach(DatenAusString(d, bemerkungTag(10, k)));
+    inhalt.bemerkung = RtfWertFlach(d[bemerkungTag(10, k)]);
     ZeileSchreiben(zeilen, inhalt);
 }
 
@@ -79,28 +124,33 @@ void GesamtintensitaetenSpeichern(Taetigkeitsprofil& profil)
 void AbschnittstabelleSchreiben(RtfZeilen& zeilen, int abschnitt, const Taetigkeitsprofil& profil)
 {
     const Detailtabelle& tabelle = DetailtabelleAbschnitt(abschnitt);
-    const QByteArray& d = profil[abschnitt];
+    const Tagwerte d(profil[abschnitt]);
     zeilen += tabelle.kopf;
     for (const Detailzeile& z : tabelle.zeilen)
-        festeZeileSchreiben(zeilen, tabelle, z, d, RtfWertFlach(DatenAusString(d, bemerkungTag(z.frage, z.merkmal))));
+        festeZeileSchreiben(zeilen, tabelle, z, d, RtfWertFlach(d[bemerkungTag(z.frage, z.merkmal)]));
 }
 
 void Abschnitt4TabelleSchreiben(RtfZeilen& zeilen, Taetigkeitsprofil& profil, const QStringList& merkmale)
 {
     const Detailtabelle& tabelle = DetailtabelleAbschnitt(4);
     zeilen += tabelle.kopf;
-    for (const Detailzeile& z : tabelle.zeilen) {
-        if (z.frage == 10) {
-            // "Weitere Merkmale": a single feature's values move to where its own row reads them.
-            WeitereMerkmaleUmstellen(profil, merkmale);
-            festeZeileSchreiben(zeilen, tabelle, z, profil[4], RtfWertFlach(WeitereMerkmaleBemerkung(profil, merkmale)));
-        } else {
-            festeZeileSchreiben(zeilen, tabelle, z, profil[4],
-                                RtfWertFlach(DatenAusString(profil[4], bemerkungTag(z.frage, z.merkmal))));
+    const Detailzeile* weitereMerkmale = nullptr;
+    {
+        const Tagwerte d(profil[4]);
+        for (const Detailzeile& z : tabelle.zeilen) {
+            if (z.frage == 10)
+                weitereMerkmale = &z;
+            else
+                festeZeileSchreiben(zeilen, tabelle, z, d, RtfWertFlach(d[bemerkungTag(z.frage, z.merkmal)]));
         }
     }
+    // "Weitere Merkmale", the last fixed row: a single feature's values move
+    // to where its own row reads them.
+    WeitereMerkmaleUmstellen(profil, merkmale);
+    const Tagwerte d(profil[4]);
+    festeZeileSchreiben(zeilen, tabelle, *weitereMerkmale, d, RtfWertFlach(WeitereMerkmaleBemerkung(profil, merkmale)));
     for (int k = 1; k <= merkmale.size(); ++k)
-        merkmalzeileSchreiben(zeilen, profil[4], k, merkmale.at(k - 1));
+        merkmalzeileSchreiben(zeilen, d, k, merkmale.at(k - 1));
 }
 
 QByteArray DetailprofilErstellen(Taetigkeitsprofil& profil, const QStringList& merkmale, const Formtexte& texte)

@@ -78,16 +78,29 @@ Intensitaetsbalken IntensitaetsbalkenBerechnen(Zeilenart art, const Zeilenwerte&
 
 QByteArrayList DefinitionMitBalken(const QByteArrayList& vorlage, Zeilenart art, const Intensitaetsbalken& balken)
 {
+    const bool zweistufig = art == Zeilenart::Zweistufenzeile;
     QByteArrayList zeilen = vorlage;
     for (QByteArray& z : zeilen) {
-        z.replace("@K", balken[0]);
-        if (art == Zeilenart::Zweistufenzeile) {
-            z.replace("@Z", balken[1]);
-        } else {
-            z.replace("@G", balken[1]);
-            z.replace("@M", balken[2]);
-            z.replace("@H", balken[3]);
+        qsizetype stelle = z.indexOf('@');
+        if (stelle < 0)
+            continue;  // stays shared with the layout
+        QByteArray gefuellt;
+        gefuellt.reserve(z.size() + 40);
+        qsizetype anfang = 0;
+        for (; stelle >= 0 && stelle + 1 < z.size(); stelle = z.indexOf('@', anfang)) {
+            gefuellt.append(z.constData() + anfang, stelle - anfang);
+            switch (z.at(stelle + 1)) {
+            case 'K': gefuellt += balken[0]; break;
+            case 'Z': gefuellt += zweistufig ? balken[1] : QByteArray(); break;
+            case 'G': gefuellt += zweistufig ? QByteArray() : balken[1]; break;
+            case 'M': gefuellt += zweistufig ? QByteArray() : balken[2]; break;
+            case 'H': gefuellt += zweistufig ? QByteArray() : balken[3]; break;
+            default: gefuellt.append(z.constData() + stelle, 2);
+            }
+            anfang = stelle + 2;
         }
+        gefuellt.append(z.constData() + anfang, z.size() - anfang);
+        z = gefuellt;
     }
     return zeilen;
 }
@@ -108,17 +121,17 @@ void ZeileSchreiben(QByteArrayList& zeilen, const Zeileninhalt& z)
 {
     zeilen += z.definition;
     const auto zelle = [&](const Zellform& form, const QByteArray& text) {
-        zeilen += QByteArray(form.zeile1);
-        zeilen += form.mitText ? form.zeile2 + text + '}' : QByteArray(form.zeile2);
+        zeilen += form.zeile1;
+        zeilen += form.mitText ? form.zeile2 + text + '}' : form.zeile2;
     };
     zelle(z.nummerform, z.nummer);
     zelle(z.titelform, z.titel);
     for (int i = 0; i < z.stufenzellen; ++i)
         zelle(z.stufenform, {});
-    zeilen += QByteArray(z.bemerkungsform.zeile1);
+    zeilen += z.bemerkungsform.zeile1;
     switch (z.umbruch) {
     case Bemerkungsumbruch::EigeneZeile:
-        zeilen += QByteArray(z.bemerkungsform.zeile2);
+        zeilen += z.bemerkungsform.zeile2;
         zeilen += z.bemerkung;
         zeilen += QByteArrayLiteral("}");
         break;
@@ -126,7 +139,7 @@ void ZeileSchreiben(QByteArrayList& zeilen, const Zeileninhalt& z)
         zeilen += z.bemerkungsform.zeile2 + z.bemerkung + '}';
         break;
     case Bemerkungsumbruch::KlammerAmEnde:
-        zeilen += QByteArray(z.bemerkungsform.zeile2);
+        zeilen += z.bemerkungsform.zeile2;
         zeilen += z.bemerkung + '}';
         break;
     }

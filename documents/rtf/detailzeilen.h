@@ -15,8 +15,8 @@ enum class Zeilenart { Abschnittskopf, Hauptzeile, Unterzeile, Zweistufenzeile, 
 // follow the second line (number and title cells); otherwise the second line
 // stands alone (level cells, empty number cells) or the remark follows it.
 struct Zellform {
-    const char* zeile1;
-    const char* zeile2;
+    QByteArray zeile1;
+    QByteArray zeile2;
     bool mitText;
 };
 
