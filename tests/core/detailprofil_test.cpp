@@ -362,6 +362,17 @@ TEST(Detailtabellen, hauptzeileZeigtDieGesamtintensitaet)
     EXPECT_EQ(stufenfarben(bloecke.at(zeilenIndex(4, 10, 0))), QStringList({"", "", "", ""}));
 }
 
+TEST(Detailtabellen, liestUnregelmaessigeDatenstringsWieDatenAusString)
+{
+    Taetigkeitsprofil p;
+    p[3] = "Rest<Antwort Frage 2 Unterfrage 0>nein</Antwort Frage 2 Unterfrage 0>"
+           "<Intensitaet Frage 2 Unterfrage 0>3</Intensitaet Frage 2 Unterfrage 0>"
+           "<Antwort Frage 2 Unterfrage 0>ja</Antwort Frage 2 Unterfrage 0>";
+    EXPECT_EQ(stufenfarben(zeilenbloecke(tabelle(3, p)).at(2)), QStringList({c10, c12, c12, ""}));
+    p[3] = p[3].mid(4);  // now a plain sequence: the first of two equal tags counts
+    EXPECT_EQ(stufenfarben(zeilenbloecke(tabelle(3, p)).at(2)), QStringList({c10, c12, c12, ""}));
+}
+
 // ---- rows of the user-defined features
 
 TEST(Merkmalzeilen, ohneMerkmalEndetDieTabelleMitWeitereMerkmale)
