@@ -4,6 +4,7 @@
 #include "ui/zufall.h"
 
 #include <QApplication>
+#include <QMainWindow>
 
 #include <exception>
 
@@ -17,6 +18,9 @@ int main(int argc, char* argv[])
     try {
         TForm1 fenster({dialoge, oeffner, ui::systemZufall(), QCoreApplication::applicationDirPath()});
         fenster.Form().show();
+        // Without a window manager (a bare X server) nobody activates the
+        // window; ask for it, so that it gets its working size at once.
+        fenster.Form().fenster()->activateWindow();
         return app.exec();
     } catch (const std::exception& e) {
         dialoge.fehler(QStringLiteral("Das Programm konnte nicht gestartet werden: %1").arg(QString::fromUtf8(e.what())));
