@@ -276,50 +276,69 @@ void AbschlussSchreiben(RtfZeilen& zeilen, const Taetigkeitsprofil& profil, cons
                      RtfVorlagen::AbschlussZeilen);
 }
 
+namespace {
+
+// The pass on one piece of a line, appended to `aus`. ASCII runs are copied as
+// they are; only the runs of non-ASCII bytes are decoded.
+void sonderzeichenAnhaengen(QByteArray& aus, QByteArrayView zeile)
+{
+    qsizetype i = 0;
+    const qsizetype n = zeile.size();
+    while (i < n) {
+        qsizetype j = i;
+        while (j < n && uchar(zeile[j]) < 0x80)
+            ++j;
+        aus.append(zeile.sliced(i, j - i));
+        if (j == n)
+            break;
+        qsizetype k = j;
+        while (k < n && uchar(zeile[k]) >= 0x80)
+            ++k;
+        for (const QChar c : QString::fromUtf8(zeile.sliced(j, k - j))) {
+            switch (const char16_t u = c.unicode()) {
+            case u'°': aus += "\\'b0"; break;
+            case u'ü': aus += "\\u252\\'3f"; break;
+            case u'ä': aus += "\\u228\\'3f"; break;
+            case u'ö': aus += "\\u246\\'3f"; break;
+            case u'ß': aus += "\\u223\\'3f"; break;
+            case u'Ü': aus += "\\u220\\'3f"; break;
+            case u'Ä': aus += "\\u196\\'3f"; break;
+            case u'Ö': aus += "\\u214\\'3f"; break;
+            default: unicodeEscape(aus, u);
+            }
+        }
+        i = k;
+    }
+}
+
+}  // namespace
+
 QByteArray SonderzeichenErsetzen(const QByteArray& zeile)
 {
     QByteArray aus;
     aus.reserve(zeile.size() + zeile.size() / 8);
-    qsizetype ascii = 0;
-    while (ascii < zeile.size() && uchar(zeile.at(ascii)) < 0x80)
-        ++ascii;
-    if (ascii == zeile.size())
-        return zeile;
-    aus += zeile.first(ascii);
-    for (const QChar c : QString::fromUtf8(zeile.sliced(ascii))) {
-        const char16_t u = c.unicode();
-        switch (u) {
-        case u'°': aus += "\\'b0"; break;
-        case u'ü': aus += "\\u252\\'3f"; break;
-        case u'ä': aus += "\\u228\\'3f"; break;
-        case u'ö': aus += "\\u246\\'3f"; break;
-        case u'ß': aus += "\\u223\\'3f"; break;
-        case u'Ü': aus += "\\u220\\'3f"; break;
-        case u'Ä': aus += "\\u196\\'3f"; break;
-        case u'Ö': aus += "\\u214\\'3f"; break;
-        default:
-            if (u < 0x80)
-                aus += char(u);
-            else
-                unicodeEscape(aus, u);
-        }
-    }
+    sonderzeichenAnhaengen(aus, zeile);
     return aus;
 }
 
 QByteArray RtfDokumentFertigstellen(const RtfZeilen& zeilen)
 {
+    qsizetype groesse = 0;
+    for (const QByteArray& zeile : zeilen)
+        groesse += zeile.size() + 2;
     QByteArray aus;
+    aus.reserve(groesse + groesse / 16);
     for (const QByteArray& zeile : zeilen) {
         // A stored value may hold line breaks of its own (CR LF, a lone CR or
         // LF); in the file each becomes a CR LF like every other line end.
+        const QByteArrayView z(zeile);
         qsizetype anfang = 0;
-        for (qsizetype i = 0; i <= zeile.size(); ++i) {
-            if (i < zeile.size() && zeile.at(i) != '\r' && zeile.at(i) != '\n')
+        for (qsizetype i = 0; i <= z.size(); ++i) {
+            if (i < z.size() && z[i] != '\r' && z[i] != '\n')
                 continue;
-            aus += SonderzeichenErsetzen(zeile.sliced(anfang, i - anfang));
+            sonderzeichenAnhaengen(aus, z.sliced(anfang, i - anfang));
             aus += "\r\n";
-            if (i + 1 < zeile.size() && zeile.at(i) == '\r' && zeile.at(i + 1) == '\n')
+            if (i + 1 < z.size() && z[i] == '\r' && z[i + 1] == '\n')
                 ++i;
             anfang = i + 1;
         }
