@@ -149,6 +149,9 @@ public:
     // (Each subsystem adds the helpers it needs below its own heading.)
 
     // navigation:
+    // The five-character key of the lexicon page of the open question: step
+    // digit (3..6, else 0), question and detail feature as two digits each.
+    QString Hilfeschluessel() const;
 
     // pages:
 
