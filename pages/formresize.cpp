@@ -113,17 +113,15 @@ void Hinweisspalte(TForm1& form)
     h(6).setTop(Unterkante(h(4)) + 10);
     h(5).setTop(Unterkante(h(6)) + 10);
 
-    // No rating-hint marker: "Literatur" takes its slot. The emptied marker
-    // would lie over "Literatur" and take its clicks, so it is hidden while
-    // it has no text.
+    // No rating-hint marker: "Literatur" takes its slot and the marker is
+    // emptied. The empty label still takes clicks, so it goes below
+    // "Literatur" instead of over its lower half.
     ui::Control& marker = h(6);
-    const bool ohneMarker = marker.Caption().toUtf8().size() < 3;
-    if (ohneMarker) {
+    if (marker.Caption().toUtf8().size() < 3) {
         h(5).setTop(marker.Top());
         marker.setCaption(QString());
-        marker.setTop(h(5).Top() + 10);
+        marker.setTop(Unterkante(h(5)) + 10);
     }
-    marker.setVisible(!ohneMarker);
 
     panel.setHeight(Unterkante(h(5)) + 20);
 }

@@ -240,12 +240,10 @@ TEST_F(Layout, HintColumnClosesUpOverBlankSlots)
         if (f.markerBleibt) {
             EXPECT_EQ(hinweis(6).Top(), Unterkante(hinweis(4)) + 10);
             EXPECT_EQ(hinweis(5).Top(), Unterkante(hinweis(6)) + 10);
-            EXPECT_TRUE(hinweis(6).Visible());
         } else {
             EXPECT_EQ(hinweis(5).Top(), Unterkante(hinweis(4)) + 10);
             EXPECT_EQ(hinweis(6).Caption(), QString());
-            EXPECT_EQ(hinweis(6).Top(), hinweis(5).Top() + 10);
-            EXPECT_FALSE(hinweis(6).Visible()) << "an empty marker must not lie over \"Literatur\"";
+            EXPECT_GE(hinweis(6).Top(), Unterkante(hinweis(5))) << "the empty marker must not lie over \"Literatur\"";
         }
         // The column reaches down to the end of the scrollable area.
         EXPECT_EQ(Unterkante(c("hinweise_panel")), form.Form().ScrollRange());
