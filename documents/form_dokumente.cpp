@@ -3,6 +3,7 @@
 // whole or not at all; nothing is shown afterwards but an error.
 
 #include "app/tform1.h"
+#include "documents/csv/datenexport.h"
 #include "documents/rtf/detailprofil.h"
 #include "documents/rtf/kurzprofil.h"
 
@@ -65,7 +66,11 @@ void TForm1::profil_detailversion_buttonClick(ui::Control&)
     fehlerZeigen(*this, DetailprofilSchreiben(pfad, Taetigkeiten[i], merkmale(*this), FormtexteLesen()));
 }
 
-void TForm1::profil_datenexport_buttonClick(ui::Control& Sender)
+// Every activity of the data file; success stays silent.
+void TForm1::profil_datenexport_buttonClick(ui::Control&)
 {
-    (void)Sender;
+    const QString pfad = zieldateiWaehlen(*this, QStringLiteral("SaveDialog3"), QStringLiteral(".csv"));
+    if (pfad.isEmpty())
+        return;
+    fehlerZeigen(*this, DatenexportSchreiben(pfad, Taetigkeiten, Fragenkatalog[41], FormtexteLesen()));
 }

@@ -86,4 +86,19 @@ TEST_F(Dokumente, AFailedWriteShowsTheErrorNamingTheFile)
     EXPECT_FALSE(QFile::exists(pfad));
 }
 
+TEST_F(Dokumente, ExportWritesEveryActivityAndStaysSilent)
+{
+    eineTaetigkeit();
+    form.LB(QStringLiteral("verzeichnis_auswahl_listbox")).addItem(QStringLiteral("Büro"));
+    form.Taetigkeiten.resize(2);
+    const QString pfad = ordner.filePath(QStringLiteral("export.csv"));
+    dialoge.dateinamen = {pfad};
+    form.profil_datenexport_buttonClick(form.C(QStringLiteral("profil_datenexport_button")));
+    const QByteArray csv = lesen(pfad);
+    EXPECT_TRUE(csv.startsWith("\xEF\xBB\xBF"));
+    EXPECT_EQ(csv.count("\r\n"), 3);  // header and two activities
+    EXPECT_TRUE(dialoge.gezeigt.size() == 1 && dialoge.gezeigt[0].art == ui::TestDialoge::Art::Speichern);
+    EXPECT_EQ(form.SaveDialog(QStringLiteral("SaveDialog3")).DefaultExt(), QStringLiteral(".csv"));
+}
+
 }  // namespace
