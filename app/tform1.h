@@ -149,6 +149,16 @@ public:
     // (Each subsystem adds the helpers it needs below its own heading.)
 
     // navigation:
+    // The view state as the walk reads it back: the last visible step arrow
+    // among 1..bis (0 when none), the question number with Tag 1 (0 when none)
+    // and the detail number with Tag 1 while the detail bar is shown (else 0).
+    int SichtbarerSchritt(int bis) const;
+    int MarkierteFrage() const;
+    int MarkiertesDetail() const;
+    // Caption of hint label hinweis_definition<nummer>; texts and headings are
+    // re-wrapped to the column, link captions and blanks set plainly. An empty
+    // link label is disabled so that it takes no clicks.
+    void HinweisSetzen(int nummer, const QString& text, bool umbrechen);
     // The five-character key of the lexicon page of the open question: step
     // digit (3..6, else 0), question and detail feature as two digits each.
     QString Hilfeschluessel() const;
@@ -156,6 +166,16 @@ public:
     // pages:
 
     // data:
+    // Abschnitt, question and detail feature of the page on screen, read the
+    // way store and load both read them (ascending scans, the last match wins);
+    // clears the question Tags while the question bar is hidden and the detail
+    // Tags while the detail bar is hidden.
+    struct Ansicht {
+        int abschnitt = 0;
+        int frage = 0;
+        int detail = 0;
+    };
+    Ansicht AnsichtLesen();
 
 private:
     void bindeHandler();
