@@ -146,6 +146,10 @@ void Detailauswahl(TForm1& form)
     anweisung.setTop(10);
     anweisung.setLeft(form.C(QStringLiteral("RadioButton1")).Left());
 
+    // The first box is given its column and hint even while hidden.
+    ui::Control& erste = form.C(QStringLiteral("detail_check1"));
+    erste.setLeft(anweisung.Left());
+    erste.setHint(erste.Caption());
     for (int i = 1; i <= kDetailChecks; ++i) {
         ui::Control& box = form.C(nummeriert("detail_check", i));
         if (!box.Visible())
@@ -153,7 +157,7 @@ void Detailauswahl(TForm1& form)
         box.setLeft(anweisung.Left());
         box.setTop(i == 1 ? Unterkante(anweisung) + 5 : Unterkante(form.C(nummeriert("detail_check", i - 1))));
         box.setHint(box.Caption());
-        panel.setHeight(box.Top() + 30);
+        panel.setHeight(box.Top() + 30);  // from the first box on, so that a single box has its room too
     }
 }
 

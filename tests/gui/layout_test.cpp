@@ -393,6 +393,18 @@ TEST_F(Layout, NeitherCheckBoxesNorScaleKeepsTheButtonsUnderTheAnswers)
     EXPECT_EQ(c("steuer_panel").Top(), Unterkante(c("antwort_panel")) + 20);
 }
 
+TEST_F(Layout, ASingleCheckBoxStillGetsItsRoom)
+{
+    klientbreite(1200);
+    hauptfrage(3, 1);
+    for (int k = 2; k <= 12; ++k)
+        form.C(nr("detail_check", k)).setVisible(false);
+    c("details_panel").setHeight(5);
+    form.FormResize();
+    EXPECT_EQ(c("details_panel").Height(), c("detail_check1").Top() + 30);
+    EXPECT_EQ(c("steuer_panel").Top(), Unterkante(c("details_panel")) + 20);
+}
+
 TEST_F(Layout, CheckBoxesWinOverTheScale)
 {
     klientbreite(1200);
