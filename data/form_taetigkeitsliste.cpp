@@ -1,23 +1,103 @@
-// The activity list: add, rename, delete, select.
+// The activity list: add, rename, delete, select. The list and Taetigkeiten
+// always change together; the names reach the records through the store of
+// the file page that ends every command.
 
 #include "app/tform1.h"
+#include "data/datenstring.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+namespace {
+
+ui::ListBox& taetigkeitsliste(TForm1& form)
+{
+    return form.LB(QStringLiteral("verzeichnis_auswahl_listbox"));
+}
+
+// The user-defined features stored in string 5 of a record: "Zusatzfrage 0"
+// up to "Zusatzfrage n", n being "Zusatzfragenanzahl".
+QStringList gespeicherteMerkmale(const QByteArray& string5)
+{
+    const QString anzahlText = DatenAusStringText(string5, QStringLiteral("Zusatzfragenanzahl"));
+    if (anzahlText.isEmpty())
+        return {};
+    bool ok = false;
+    int n = anzahlText.toInt(&ok);
+    if (!ok)
+        throw std::runtime_error(
+            QStringLiteral("\u201E%1\u201C ist keine gültige Anzahl von Merkmalen.").arg(anzahlText).toStdString());
+    // A damaged count cannot announce more features than the string holds.
+    n = std::min<qsizetype>(n, string5.count("<Zusatzfrage ") - 1);
+    QStringList merkmale;
+    for (int k = 0; k <= n; ++k)
+        merkmale << DatenAusStringText(string5, QStringLiteral("Zusatzfrage ") + QString::number(k));
+    return merkmale;
+}
+
+}  // namespace
+
+void TForm1::verzeichnis_auswahl_listboxClick(ui::Control& Sender)
+{
+    (void)Sender;
+    ui::ListBox& liste = taetigkeitsliste(*this);
+    if (liste.ItemIndex() < 0 || liste.ItemIndex() >= liste.ItemCount())
+        liste.setItemIndex(liste.ItemCount() - 1);
+    const int i = liste.ItemIndex();
+    if (i < 0 || i >= Taetigkeiten.size())
+        return;
+
+    ui::ListBox& merkmale = LB(QStringLiteral("weiterefragen_listbox"));
+    merkmale.clear();
+    const QStringList gespeichert = gespeicherteMerkmale(Taetigkeiten[i][5]);
+    merkmale.setItems(gespeichert);
+    Fragenkatalog[41] = BenutzerteilNachAuswahl(merkmale.Items());
+}
 
 void TForm1::verzeichnis_auswahl_neuClick(ui::Control& Sender)
 {
-    (void)Sender;
+    const QString name = Dialoge().eingabe(QStringLiteral("Neue Tätigkeit hinzufügen"),
+                                           QStringLiteral("Bitte geben Sie die Bezeichnung der neuen Tätigkeit an:"),
+                                           QString());
+    if (!name.isEmpty()) {
+        ui::ListBox& liste = taetigkeitsliste(*this);
+        Taetigkeiten.append(Taetigkeitsprofil{});
+        liste.addItem(name);
+        liste.setItemIndex(liste.ItemCount() - 1);
+        verzeichnis_auswahl_listboxClick(Sender);
+    }
+    DatenSpeichern();
 }
 
 void TForm1::verzeichnis_auswahl_bearbeitenClick(ui::Control& Sender)
 {
     (void)Sender;
+    ui::ListBox& liste = taetigkeitsliste(*this);
+    const int i = liste.ItemIndex();
+    if (i >= 0 && i < liste.ItemCount()) {
+        const QString name = Dialoge().eingabe(QStringLiteral("Profil bearbeiten"),
+                                               QStringLiteral("Bitte geben Sie das überarbeitete Tätigkeitsprofil an:"),
+                                               liste.Item(i));
+        if (!name.isEmpty())
+            liste.setItem(i, name);
+    }
+    DatenSpeichern();
 }
 
 void TForm1::verzeichnis_auswahl_loeschenClick(ui::Control& Sender)
 {
     (void)Sender;
-}
-
-void TForm1::verzeichnis_auswahl_listboxClick(ui::Control& Sender)
-{
-    (void)Sender;
+    ui::ListBox& liste = taetigkeitsliste(*this);
+    const int i = liste.ItemIndex();
+    if (i >= 0 && i < liste.ItemCount()) {
+        const QString frage = QStringLiteral("Wollen Sie das Tätigkeitsprofil wirklich löschen?\r\n(")
+                              + liste.Item(i) + QStringLiteral(")");
+        if (Dialoge().frage(frage, ui::Knoepfe::JaNein, true) == ui::Antwort::Ja) {
+            if (i < Taetigkeiten.size())
+                Taetigkeiten.removeAt(i);
+            liste.removeItem(i);
+            liste.setItemIndex(-1);
+        }
+    }
+    DatenSpeichern();
 }

@@ -1,19 +1,379 @@
-// File page, description pages, user-feature page and profile page.
+// File page, description pages, user-feature page and profile page: each
+// block shows its panel, hides the others, sets the bottom bar and the hint
+// labels it does not use, and places its controls for the current width.
 
 #include "app/tform1.h"
+#include "pages/layoutregeln.h"
+
+#include <QWidget>
+
+#include <algorithm>
+#include <initializer_list>
+
+using layout::RechterRand;
+using layout::Unterkante;
+
+namespace {
+
+const QString kDateiHinweis = QStringLiteral(
+    "Sie müssen immer zunächst eine Datei öffnen oder neu erstellen. In dieser werden dann während Ihrer "
+    "Arbeit alle Daten automatisch gespeichert. Sie können somit jederzeit das Programm verlassen, ohne "
+    "wichtige Daten zu verlieren.\r\n\r\n\r\n"
+    "Unter \"Liste der Tätigkeit\" können Sie neue Tätigkeitsbezeichnungen eintragen, vorhandene umbenennen "
+    "oder löschen und die Tätigkeit markieren, die Sie bearbeiten möchten.\r\n");
+
+void zeigen(TForm1& form, std::initializer_list<const char*> namen, bool sichtbar)
+{
+    for (const char* name : namen)
+        form.C(QLatin1String(name)).setVisible(sichtbar);
+}
+
+void hinweiseLeeren(TForm1& form, int von, int bis)
+{
+    for (int n = von; n <= bis; ++n)
+        form.C(QStringLiteral("hinweis_definition") + QString::number(n)).setCaption(QString());
+}
+
+void leiste(TForm1& form, bool sichtbar, bool vor, bool zurueck)
+{
+    form.C(QStringLiteral("steuer_panel")).setVisible(sichtbar);
+    form.C(QStringLiteral("frage_vor")).setVisible(vor);
+    form.C(QStringLiteral("frage_zurueck")).setVisible(zurueck);
+}
+
+// Radio buttons and check boxes are as wide as their captions need, so that
+// none reaches under the edit beside it.
+void captionBreite(ui::Control& c)
+{
+    c.setWidth(c.widget()->sizeHint().width());
+}
+
+// Description page 1: nine label and input pairs in one stack.
+void Beschreibung1(TForm1& form)
+{
+    ui::Control& panel = form.C(QStringLiteral("taetigkeit_panel"));
+    int top = 20;
+    ui::Control* letzte = nullptr;
+    for (const char* feld : {"taetigkeit", "anzahl", "berufsbereich", "unternehmen", "beschaeftigte",
+                             "betriebsbereich", "ansprechpartner", "branche", "unfall"}) {
+        const QString stamm = QStringLiteral("taetigkeit_") + QLatin1String(feld);
+        ui::Control& label = form.C(stamm + QStringLiteral("_label"));
+        for (const char* art : {"_edit", "_combo", "_memo"})
+            if (form.Form().vorhanden(stamm + QLatin1String(art)))
+                letzte = &form.C(stamm + QLatin1String(art));
+        top = layout::StapelPaar(label, *letzte, top);
+    }
+    panel.setHeight(Unterkante(*letzte) + 20);
+    layout::Unterleiste(form, panel);
+}
+
+// Description page 2: qualification, four memos, the working-time and
+// shift-work groups with their shared edit column, the workplace group and
+// three closing pairs.
+void Beschreibung2(TForm1& form)
+{
+    auto c = [&form](const char* name) -> ui::Control& { return form.C(QLatin1String(name)); };
+    ui::Control& panel = c("taetigkeit_panel2");
+    const int w = panel.Width();
+
+    ui::Control& qualiCombo = c("taetigkeit_qualifikation_combo");
+    layout::StapelPaar(c("taetigkeit_qualifikation_label"), qualiCombo, 20);
+    ui::Control& sonstLabel = c("taetigkeit_qualifikation_sonstige_label");
+    ui::Control& sonstMemo = c("taetigkeit_qualifikation_sonstige_memo");
+    sonstLabel.setLeft(20);
+    sonstLabel.setTop(Unterkante(qualiCombo) + 5);
+    sonstMemo.setTop(sonstLabel.Top());
+    sonstMemo.setWidth(w - 40 - sonstLabel.Width() - 5);
+    sonstMemo.setLeft(RechterRand(qualiCombo) - sonstMemo.Width());
+
+    int top = Unterkante(sonstMemo) + 20;
+    for (const char* feld : {"kenntnisse", "arbeitsaufgaben", "arbeitsplatz", "arbeitsmittel"}) {
+        const QString stamm = QStringLiteral("taetigkeit_") + QLatin1String(feld);
+        top = layout::StapelPaar(form.C(stamm + QStringLiteral("_label")), form.C(stamm + QStringLiteral("_memo")),
+                                 top);
+    }
+
+    // Captions first: the shared edit column depends on them.
+    for (const char* name : {"taetigkeit_arbeitszeit_vollzeit_radio", "taetigkeit_arbeitszeit_teilzeit_radio",
+                             "taetigkeit_arbeitszeit_gleitzeit_check", "taetigkeit_arbeitszeit_flexibel_check",
+                             "taetigkeit_arbeitszeit_unregelmaessig_check", "taetigkeit_arbeitszeit_samstag_check",
+                             "taetigkeit_arbeitszeit_sonntag_check", "taetigkeit_arbeitszeit_bereitschaft_check",
+                             "taetigkeit_schichtarbeit_ja_radio", "taetigkeit_schichtarbeit_nein_radio",
+                             "taetigkeit_einzelarbeitsplatz_einzelarbeitsplatz_radio",
+                             "taetigkeit_einzelarbeitsplatz_gemeinschaft_radio"})
+        captionBreite(c(name));
+
+    // Working time.
+    ui::Control& azLabel = c("taetigkeit_arbeitszeit_label");
+    ui::Control& azGruppe = c("taetigkeit_arbeitszeit_panel");
+    azLabel.setLeft(20);
+    azLabel.setTop(top);
+    azGruppe.setLeft(azLabel.Left());
+    azGruppe.setTop(Unterkante(azLabel));
+    azGruppe.setWidth(w - 40);
+
+    // Shift work, placed before the edit column is known.
+    ui::Control& schichtLabel = c("taetigkeit_schichtarbeit_label");
+    ui::Control& schichtGruppe = c("taetigkeit_schichtarbeit_panel");
+    schichtGruppe.setWidth(w - 40);
+    ui::Control& ja = c("taetigkeit_schichtarbeit_ja_radio");
+    ui::Control& nein = c("taetigkeit_schichtarbeit_nein_radio");
+    ja.setLeft(0);
+    ja.setTop(0);
+    nein.setLeft(ja.Left());
+    nein.setTop(Unterkante(ja));
+    ui::Control& systemLabel = c("taetigkeit_schichtarbeit_schichtsystem_label");
+    ui::Control& systemCombo = c("taetigkeit_schichtarbeit_schichtsystem_combo");
+    ui::Control& schichtSonstLabel = c("taetigkeit_schichtarbeit_sonstige_label");
+    ui::Control& schichtSonstEdit = c("taetigkeit_schichtarbeit_sonstige_edit");
+    systemLabel.setLeft(nein.Left());
+    schichtSonstLabel.setLeft(systemLabel.Left());
+
+    // One edit column for both groups, 5 pixels right of the widest caption
+    // of their left column, so no caption runs under an edit.
+    ui::Control& vollRadio = c("taetigkeit_arbeitszeit_vollzeit_radio");
+    ui::Control& teilRadio = c("taetigkeit_arbeitszeit_teilzeit_radio");
+    ui::Control& gleitCheck = c("taetigkeit_arbeitszeit_gleitzeit_check");
+    ui::Control& azSonstLabel = c("taetigkeit_arbeitszeit_sonstige_label");
+    for (ui::Control* links : {&vollRadio, &teilRadio, &gleitCheck, &azSonstLabel})
+        links->setLeft(0);
+    int spalte = 0;
+    for (const ui::Control* links : {&vollRadio, &teilRadio, &gleitCheck, &azSonstLabel, &systemLabel,
+                                     &schichtSonstLabel})
+        spalte = std::max(spalte, RechterRand(*links) + 5);
+    const int spaltenbreite = schichtGruppe.Width() - spalte;
+
+    ui::Control& vollEdit = c("taetigkeit_arbeitszeit_vollzeit_edit");
+    ui::Control& teilEdit = c("taetigkeit_arbeitszeit_teilzeit_edit");
+    ui::Control& gleitEdit = c("taetigkeit_arbeitszeit_gleitzeit_edit");
+    ui::Control& azSonstEdit = c("taetigkeit_arbeitszeit_sonstige_edit");
+    for (ui::Control* edit : {&vollEdit, &teilEdit, &gleitEdit, &azSonstEdit, &systemCombo, &schichtSonstEdit}) {
+        edit->setLeft(spalte);
+        edit->setWidth(spaltenbreite);
+    }
+
+    vollEdit.setTop(0);
+    layout::Zeilenmitte(vollRadio, 0, vollEdit);
+    teilEdit.setTop(Unterkante(vollEdit) + 5);
+    layout::Zeilenmitte(teilRadio, teilEdit.Top(), teilEdit);
+    gleitEdit.setTop(Unterkante(teilEdit) + 5);
+    layout::Zeilenmitte(gleitCheck, gleitEdit.Top(), gleitEdit);
+    ui::Control* vorher = &gleitCheck;
+    for (const char* name : {"taetigkeit_arbeitszeit_flexibel_check", "taetigkeit_arbeitszeit_unregelmaessig_check",
+                             "taetigkeit_arbeitszeit_samstag_check", "taetigkeit_arbeitszeit_sonntag_check",
+                             "taetigkeit_arbeitszeit_bereitschaft_check"}) {
+        ui::Control& check = c(name);
+        check.setLeft(0);
+        check.setTop(Unterkante(*vorher));
+        vorher = &check;
+    }
+    azSonstEdit.setTop(Unterkante(*vorher) + 5);
+    layout::Zeilenmitte(azSonstLabel, azSonstEdit.Top(), azSonstEdit);
+    azGruppe.setHeight(Unterkante(azSonstEdit));
+
+    schichtLabel.setLeft(20);
+    schichtLabel.setTop(Unterkante(azGruppe) + 20);
+    schichtGruppe.setLeft(schichtLabel.Left());
+    schichtGruppe.setTop(Unterkante(schichtLabel));
+    systemCombo.setTop(Unterkante(nein) + 5);
+    layout::Zeilenmitte(systemLabel, systemCombo.Top(), systemCombo);
+    schichtSonstEdit.setTop(Unterkante(systemCombo) + 5);
+    layout::Zeilenmitte(schichtSonstLabel, schichtSonstEdit.Top(), schichtSonstEdit);
+    schichtGruppe.setHeight(Unterkante(schichtSonstEdit));
+
+    // Single or shared workplace.
+    ui::Control& platzLabel = c("taetigkeit_einzelarbeitsplatz_label");
+    ui::Control& platzGruppe = c("taetigkeit_einzelarbeitsplatz_panel");
+    platzLabel.setLeft(20);
+    platzLabel.setTop(Unterkante(schichtGruppe) + 20);
+    platzGruppe.setLeft(platzLabel.Left());
+    platzGruppe.setTop(Unterkante(platzLabel));
+    platzGruppe.setWidth(w - 40);
+    ui::Control& einzel = c("taetigkeit_einzelarbeitsplatz_einzelarbeitsplatz_radio");
+    ui::Control& gemeinschaft = c("taetigkeit_einzelarbeitsplatz_gemeinschaft_radio");
+    ui::Control& personen = c("taetigkeit_einzelarbeitsplatz_anzahl_edit");
+    einzel.setLeft(0);
+    einzel.setTop(0);
+    gemeinschaft.setLeft(einzel.Left());
+    gemeinschaft.setTop(Unterkante(einzel));
+    personen.setLeft(RechterRand(gemeinschaft) + 5);
+    personen.setWidth(platzGruppe.Width() - personen.Left());
+    personen.setTop(gemeinschaft.Top() + (gemeinschaft.Height() - personen.Height()) / 2);
+    platzGruppe.setHeight(Unterkante(personen));
+
+    top = Unterkante(platzGruppe) + 20;
+    for (const char* feld : {"weiteres_memo", "datum_edit", "bearbeiter_edit"}) {
+        const QString eingabe = QStringLiteral("taetigkeit_") + QLatin1String(feld);
+        const QString label = eingabe.left(eingabe.lastIndexOf(QLatin1Char('_'))) + QStringLiteral("_label");
+        top = layout::StapelPaar(form.C(label), form.C(eingabe), top);
+    }
+    panel.setHeight(Unterkante(c("taetigkeit_bearbeiter_edit")) + 20);
+    layout::Unterleiste(form, panel);
+}
+
+}  // namespace
 
 void TForm1::SeiteDatei()
 {
+    zeigen(*this, {"verzeichnis_panel", "steuer_panel"}, true);
+    zeigen(*this, {"home_panel", "profil_panel", "int_panel", "fragen_panel", "weiterefragen_panel", "frage_label",
+                   "details_panel", "taetigkeit_panel", "taetigkeit_panel2", "antwort_panel"},
+           false);
+    leiste(*this, true, true, false);
+    hinweiseLeeren(*this, 2, 10);
+
+    ui::Label& kopf = L(QStringLiteral("hinweis_definition0"));
+    const int hinweisbreite = C(QStringLiteral("hinweise_panel")).Width() - 2 * kopf.Left();
+    kopf.LabelUmbrechen(hinweisbreite, QStringLiteral("Hinweise"));
+    L(QStringLiteral("hinweis_definition1")).LabelUmbrechen(hinweisbreite, kDateiHinweis);
+
+    ui::Control& panel = C(QStringLiteral("verzeichnis_panel"));
+    layout::Inhaltsspalte(*this, panel);
+    const int w = panel.Width();
+
+    ui::Control& dateiLabel = C(QStringLiteral("verzeichnis_datei_label"));
+    ui::Control& dateiEdit = C(QStringLiteral("verzeichnis_datei_edit"));
+    ui::Control& neu = C(QStringLiteral("verzeichnis_datei_auswahl"));
+    ui::Control& oeffnen = C(QStringLiteral("verzeichnis_datei_auswahl1"));
+    dateiLabel.setLeft(20);
+    dateiLabel.setTop(20);
+    dateiEdit.setLeft(20);
+    dateiEdit.setTop(Unterkante(dateiLabel));
+    neu.setLeft(w - 20 - neu.Width());
+    neu.setTop(Unterkante(dateiEdit) + 10);
+    oeffnen.setLeft(dateiEdit.Left());
+    oeffnen.setTop(neu.Top());
+    dateiEdit.setWidth(w - 2 * dateiEdit.Left());
+
+    ui::Control& listeLabel = C(QStringLiteral("verzeichnis_auswahl_label"));
+    ui::Control& liste = C(QStringLiteral("verzeichnis_auswahl_listbox"));
+    listeLabel.setLeft(20);
+    listeLabel.setTop(Unterkante(oeffnen) + 20);
+    liste.setLeft(20);
+    liste.setTop(Unterkante(listeLabel));
+    liste.setWidth(w - 40);
+
+    ui::Control& hinzufuegen = C(QStringLiteral("verzeichnis_auswahl_neu"));
+    ui::Control& umbenennen = C(QStringLiteral("verzeichnis_auswahl_bearbeiten"));
+    ui::Control& loeschen = C(QStringLiteral("verzeichnis_auswahl_loeschen"));
+    const int n = hinzufuegen.Width();
+    const int knopfTop = Unterkante(liste) + 10;
+    hinzufuegen.setLeft(20);
+    umbenennen.setLeft((w - 40 - n) / 2 + 20);
+    loeschen.setLeft(2 * ((w - 40 - n) / 2) + 20);
+    for (ui::Control* knopf : {&hinzufuegen, &umbenennen, &loeschen})
+        knopf->setTop(knopfTop);
+
+    panel.setHeight(Unterkante(hinzufuegen) + 20);
+    layout::Unterleiste(*this, panel);
 }
 
 void TForm1::SeiteBeschreibung()
 {
+    zeigen(*this, {"home_panel", "profil_panel", "int_panel", "fragen_panel", "weiterefragen_panel", "frage_label",
+                   "verzeichnis_panel", "details_panel", "antwort_panel"},
+           false);
+    leiste(*this, true, true, true);
+    hinweiseLeeren(*this, 3, 10);
+
+    ui::Control& seite1 = C(QStringLiteral("taetigkeit_panel"));
+    ui::Control& seite2 = C(QStringLiteral("taetigkeit_panel2"));
+    if (seite1.Visible())
+        seite2.setVisible(false);
+    ui::Control* seite = seite1.Visible() ? &seite1 : seite2.Visible() ? &seite2 : nullptr;
+    if (!seite)
+        return;
+
+    QString ueberschrift = C(QStringLiteral("ablauf2")).Caption();
+    ueberschrift.replace(QStringLiteral("\r\n"), QStringLiteral(" "));
+    ueberschrift += seite == &seite1 ? QStringLiteral(" (Seite 1 von 2)") : QStringLiteral(" (Seite 2 von 2)");
+    L(QStringLiteral("bereich")).LabelUmbrechen(Inhaltsbreite(), ueberschrift);
+    layout::Inhaltsspalte(*this, *seite);
+
+    if (seite == &seite1)
+        Beschreibung1(*this);
+    else
+        Beschreibung2(*this);
 }
 
 void TForm1::SeiteMerkmale()
 {
+    C(QStringLiteral("weiterefragen_panel")).setVisible(true);
+    zeigen(*this, {"home_panel", "profil_panel", "fragen_panel", "frage_label", "details_panel", "taetigkeit_panel",
+                   "taetigkeit_panel2", "verzeichnis_panel", "int_panel", "antwort_panel"},
+           false);
+    leiste(*this, false, true, true);
+    hinweiseLeeren(*this, 0, 0);
+    hinweiseLeeren(*this, 2, 10);
+
+    ui::Control& panel = C(QStringLiteral("weiterefragen_panel"));
+    layout::Inhaltsspalte(*this, panel);
+    const int w = panel.Width();
+
+    ui::Control& neu = C(QStringLiteral("weiterefragen_neu"));
+    ui::Control& bearbeiten = C(QStringLiteral("weiterefragen_bearbeiten"));
+    ui::Control& loeschen = C(QStringLiteral("weiterefragen_loeschen"));
+    for (ui::Control* knopf : {&neu, &bearbeiten, &loeschen})
+        knopf->setTop(20);
+    neu.setLeft(20);
+    loeschen.setLeft(w - loeschen.Width() - 20);
+    bearbeiten.setLeft((w - loeschen.Width() - 40) / 2 + 20);
+
+    ui::Control& liste = C(QStringLiteral("weiterefragen_listbox"));
+    liste.setLeft(neu.Left());
+    liste.setTop(Unterkante(neu) + 20);
+    liste.setWidth(w - 40);
+    ui::Control& weiter = C(QStringLiteral("weiterefragen_weiter"));
+    weiter.setLeft(neu.Left());
+    weiter.setTop(Unterkante(liste) + 20);
+    weiter.setWidth(w - 40);
+    panel.setHeight(Unterkante(weiter));
+
+    // The hidden bar marks the end of this page, as on the menu pages, so the
+    // scroll range does not depend on the page shown before.
+    ui::Control& leisteP = C(QStringLiteral("steuer_panel"));
+    leisteP.setLeft(panel.Left());
+    leisteP.setWidth(panel.Width());
+    leisteP.setTop(Unterkante(panel) - leisteP.Height());
 }
 
 void TForm1::SeiteProfil()
 {
+    zeigen(*this, {"profil_panel", "steuer_panel"}, true);
+    zeigen(*this, {"home_panel", "fragen_panel", "weiterefragen_panel", "frage_label", "details_panel",
+                   "taetigkeit_panel", "taetigkeit_panel2", "verzeichnis_panel", "int_panel", "antwort_panel"},
+           false);
+    leiste(*this, true, false, false);
+    hinweiseLeeren(*this, 0, 10);
+
+    ui::Control& panel = C(QStringLiteral("profil_panel"));
+    layout::Inhaltsspalte(*this, panel);
+    const int w = panel.Width();
+
+    ui::Control* kopf = &C(QStringLiteral("profil_kurzversion"));
+    kopf->setLeft(20);
+    kopf->setTop(20);
+    const char* gruppen[][3] = {
+        {"profil_kurzversion", "profil_kurzversion_text", "profil_kurzversion_button"},
+        {"profil_detailversion", "profil_detailversion_text", "profil_detailversion_button"},
+        {"profil_datenexport", "profil_datenexport_text", "profil_datenexport_button"},
+        {"profil_massnahmen", "profil_massnahmen_text", "profil_massnahmen_link"},
+    };
+    ui::Control* aktion = nullptr;
+    for (const auto& gruppe : gruppen) {
+        ui::Control& ueberschrift = C(QLatin1String(gruppe[0]));
+        if (aktion) {
+            ueberschrift.setLeft(aktion->Left());
+            ueberschrift.setTop(Unterkante(*aktion) + 30);
+        }
+        ui::Label& text = L(QLatin1String(gruppe[1]));
+        text.setLeft(ueberschrift.Left());
+        text.setTop(Unterkante(ueberschrift) + 10);
+        text.LabelUmbrechen(w - 2 * text.Left());
+        aktion = &C(QLatin1String(gruppe[2]));
+        aktion->setLeft(ueberschrift.Left());
+        aktion->setTop(Unterkante(text) + 10);
+    }
+    panel.setHeight(Unterkante(*aktion) + 20);
+    layout::Unterleiste(*this, panel);
 }
