@@ -103,6 +103,26 @@ struct Menuseiten : ::testing::Test {
     }
 };
 
+TEST_F(Menuseiten, TheProgramStartsOnTheFinishedHomePage)
+{
+    form.Form().show();
+    QApplication::processEvents();
+    form.FormActivate();
+    EXPECT_EQ(c("menu_label1").Tag(), 1);
+    rahmen();
+    EXPECT_EQ(c("home_aufbau").Caption(), QStringLiteral("Allgemeines"));
+    EXPECT_TRUE(c("home_link7").Visible());
+    EXPECT_EQ(c("hinweis_definition2").Caption(), QString::fromUtf8(Einstellungen::Webadresstext));
+    EXPECT_GE(c("hinweise_panel").Height(), unten(c("hinweis_definition2")) + 10);
+
+    c("menu_label4").klickMelden();
+    EXPECT_EQ(c("home_ueberschrift").Caption(), QStringLiteral("IMPRESSUM"));
+    c("menu_label2").klickMelden();
+    EXPECT_EQ(c("home_ueberschrift").Caption(), QStringLiteral("Vorgehen"));
+    rahmen();
+    EXPECT_TRUE(dialoge.gezeigt.empty());
+}
+
 TEST_F(Menuseiten, HomePageShowsItsTextsLinksAndStack)
 {
     fenster(1200, 600);

@@ -137,7 +137,9 @@ TEST_F(Verweise, HomeLinksOpenFormsExamplesAndMails)
     EXPECT_EQ(QString::fromUtf8(Einstellungen::Kontaktadresse), QStringLiteral("max.mustermann@example.org"));
 }
 
-TEST_F(Verweise, MenuLinksStoreOpenAndLeaveTheViewAndTheGate)
+// The store runs first: a closed gate is used up by it (the store is
+// skipped), an open one stays open; the entry itself leaves the gate alone.
+TEST_F(Verweise, MenuLinksStoreFirstThenOpenAndLeaveTheView)
 {
     const std::pair<const char*, QString> faelle[] = {
         {"menu_label3", QStringLiteral("hilfe/index.html")},
@@ -152,6 +154,7 @@ TEST_F(Verweise, MenuLinksStoreOpenAndLeaveTheViewAndTheGate)
             EXPECT_EQ(geoeffnet(), ziel) << menu;
             EXPECT_TRUE(c(QStringLiteral("ablauf_pfeil4")).Visible()) << menu;
             EXPECT_EQ(c(QLatin1String(menu)).Tag(), 0) << menu;
+            EXPECT_TRUE(form.SpeichernFreigabe) << menu;
         }
     }
     EXPECT_FALSE(form.Verweisliste.value(1).isEmpty());
