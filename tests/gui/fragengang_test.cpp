@@ -127,6 +127,29 @@ TEST_F(Fragengang, NeinWithdrawsTheTickedFeaturesOnly)
     EXPECT_EQ(antwort(1, 1, 1), merkmal1);
 }
 
+// The connector between the bars is drawn only while both bars have an open number.
+TEST_F(Fragengang, NothingTickedGoesOnWithoutEnteringTheDetailBar)
+{
+    dateiOeffnen();
+    schritt(3);
+    antworten(1);
+    weiter();
+    EXPECT_FALSE(c("fragen_panel2").Visible());
+    EXPECT_EQ(c("frage2").Tag(), 1);
+    for (const char* strich : {"navi_strich_oben", "navi_strich_mitte", "navi_strich_unten"})
+        EXPECT_FALSE(c(strich).Visible()) << strich;
+    EXPECT_EQ(antwort(1, 1, 0), "ja");
+    EXPECT_EQ(auswahl(1, 1, 1), "nein");
+
+    antworten(3);
+    ankreuzen(4);
+    weiter();
+    EXPECT_EQ(c("frage_2_4").Tag(), 1);
+    EXPECT_TRUE(form->RB("RadioButton3").Checked());  // the main question's "möglich"
+    for (const char* strich : {"navi_strich_oben", "navi_strich_mitte", "navi_strich_unten"})
+        EXPECT_TRUE(c(strich).Visible()) << strich;
+}
+
 TEST_F(Fragengang, SectionBoundariesInBothDirectionsWriteNoStrayTags)
 {
     dateiOeffnen();
