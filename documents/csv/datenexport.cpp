@@ -3,6 +3,8 @@
 #include "documents/csv/exportspalten.h"
 #include "documents/csv/tagverzeichnis.h"
 
+#include <array>
+#include <cstring>
 #include <vector>
 
 namespace {
@@ -10,15 +12,28 @@ namespace {
 // A field in double quotes, each double quote inside doubled, then ";".
 void feld(QByteArray& z, QByteArrayView text)
 {
-    z += '"';
-    qsizetype von = 0;
-    for (qsizetype q = text.indexOf('"'); q >= 0; q = text.indexOf('"', q + 1)) {
-        z.append(text.sliced(von, q + 1 - von));
-        z += '"';
-        von = q + 1;
+    const char* von = text.data();
+    const char* ende = von + text.size();
+    qsizetype anfuehrungszeichen = 0;
+    for (const char* q = von; (q = static_cast<const char*>(std::memchr(q, '"', size_t(ende - q)))); ++q)
+        ++anfuehrungszeichen;
+
+    const qsizetype alt = z.size();
+    z.resize(alt + text.size() + anfuehrungszeichen + 3);
+    char* ziel = z.data() + alt;
+    *ziel++ = '"';
+    if (anfuehrungszeichen == 0) {
+        std::memcpy(ziel, von, size_t(text.size()));
+        ziel += text.size();
+    } else {
+        for (const char* c = von; c < ende; ++c) {
+            *ziel++ = *c;
+            if (*c == '"')
+                *ziel++ = '"';
+        }
     }
-    z.append(text.sliced(von));
-    z += "\";";
+    *ziel++ = '"';
+    *ziel = ';';
 }
 
 QByteArray zahl(int n) { return QByteArray::number(n); }
@@ -53,7 +68,8 @@ struct Spaltenposten {
     QByteArray antwort, intensitaet, bemerkung;
 };
 
-Spaltenposten posten(int abschnitt, int frage, int merkmal, QByteArrayView titel, bool gruppe, const char* skala)
+Spaltenposten spaltenposten(int abschnitt, int frage, int merkmal, QByteArrayView titel, bool gruppe,
+                            const char* skala)
 {
     const QByteArray fs = "Frage " + zahl(frage) + " Unterfrage " + zahl(merkmal);
     return {abschnitt,
@@ -74,24 +90,24 @@ void merkmalspostenAnhaengen(std::vector<Spaltenposten>& liste, const Fragenlist
     if (titel == QLatin1String("1. Unterfrage"))
         return;
     if (e.value(2) == QLatin1String("1")) {
-        liste.push_back(posten(4, 10, 0, titel.toUtf8(), false, MerkmalSkala));
+        liste.push_back(spaltenposten(4, 10, 0, titel.toUtf8(), false, MerkmalSkala));
         return;
     }
-    liste.push_back(posten(4, 10, 0, "Weitere Merkmale", true, MerkmalSkala));
+    liste.push_back(spaltenposten(4, 10, 0, "Weitere Merkmale", true, MerkmalSkala));
     // A count that is no number, or larger than the entry's feature blocks,
     // can only come from a damaged entry: take the features the entry holds.
     const int vorhanden = e.size() > 3 ? int((e.size() - 3 + 11) / 12) : 0;
     const int n = qMin(e.value(2).toInt(), vorhanden);
     for (int k = 1; k <= n; ++k)
-        liste.push_back(posten(4, 10, k, e.at(3 + 12 * (k - 1)).toUtf8(), false, MerkmalSkala));
+        liste.push_back(spaltenposten(4, 10, k, e.at(3 + 12 * (k - 1)).toUtf8(), false, MerkmalSkala));
 }
 
-std::vector<Spaltenposten> spaltenposten(const Fragenliste& eintrag41)
+std::vector<Spaltenposten> allePosten(const Fragenliste& eintrag41)
 {
     std::vector<Spaltenposten> liste;
     liste.reserve(KatalogpostenAnzahl + 16);
     for (const Katalogposten& p : Katalogspalten)
-        liste.push_back(posten(p.abschnitt, p.frage, p.merkmal, p.titel, p.gruppe, p.skala));
+        liste.push_back(spaltenposten(p.abschnitt, p.frage, p.merkmal, p.titel, p.gruppe, p.skala));
     merkmalspostenAnhaengen(liste, eintrag41);
     return liste;
 }
@@ -112,19 +128,6 @@ QByteArray kopfzeile(const std::vector<Spaltenposten>& posten, const Formtexte& 
     return z;
 }
 
-// The entries of the four choice lists, by column, already as UTF-8.
-using Auswahllisten = std::array<QList<QByteArray>, BeschreibungsspaltenAnzahl>;
-
-Auswahllisten auswahllisten(const Formtexte& form)
-{
-    Auswahllisten listen;
-    for (int s = 0; s < BeschreibungsspaltenAnzahl; ++s)
-        if (const char* combo = Beschreibungsspalten[s].combo)
-            for (const QString& eintrag : form.auswahlliste(QLatin1String(combo)))
-                listen[s].append(eintrag.toUtf8());
-    return listen;
-}
-
 // A stored choice is the entry's index; "-1", empty, no number or an index
 // outside the list all mean that nothing was chosen.
 void auswahlfeld(QByteArray& z, QByteArrayView wert, const QList<QByteArray>& eintraege, bool leerzeichen)
@@ -138,47 +141,91 @@ void auswahlfeld(QByteArray& z, QByteArrayView wert, const QList<QByteArray>& ei
     feld(z, leerzeichen ? ' ' + eintraege.at(i) : eintraege.at(i));
 }
 
-void zeileAnhaengen(QByteArray& z, int position, const Taetigkeitsprofil& t,
-                    const std::vector<Spaltenposten>& posten, const Auswahllisten& listen)
-{
-    z += zahl(position + 1);
-    z += ';';
-
-    const Tagverzeichnis beschreibung(t[0]);
-    for (int s = 0; s < BeschreibungsspaltenAnzahl; ++s) {
-        const Beschreibungsspalte& spalte = Beschreibungsspalten[s];
-        const QByteArrayView wert = beschreibung.wert(spalte.tag);
-        if (spalte.combo)
-            auswahlfeld(z, wert, listen[s], spalte.leerzeichen);
-        else
-            feld(z, wert);
+// Writes the lines of the activities. Each section of a record is read once;
+// the fields then take their values by the places of their tags.
+class Zeilenschreiber {
+public:
+    Zeilenschreiber(const std::vector<Spaltenposten>& posten, const Formtexte& form)
+        : m_posten(posten), m_beschreibung(beschreibungstags())
+    {
+        for (const Beschreibungsspalte& s : Beschreibungsspalten) {
+            QList<QByteArray> eintraege;
+            if (s.combo)
+                for (const QString& eintrag : form.auswahlliste(QLatin1String(s.combo)))
+                    eintraege.append(eintrag.toUtf8());
+            m_auswahllisten.push_back(eintraege);
+        }
+        std::array<QList<QByteArray>, 4> namen;
+        for (const Spaltenposten& p : posten) {
+            QList<QByteArray>& n = namen[p.abschnitt - 1];
+            m_plaetze.push_back({int(n.size()), int(n.size() + 1), int(n.size() + 2)});
+            n << p.antwort << p.intensitaet << p.bemerkung;
+        }
+        for (int s = 0; s < 4; ++s)
+            m_abschnitte.emplace_back(namen[s]);
     }
 
-    const std::array<Tagverzeichnis, 4> abschnitte{Tagverzeichnis(t[1]), Tagverzeichnis(t[2]),
-                                                   Tagverzeichnis(t[3]), Tagverzeichnis(t[4])};
-    for (const Spaltenposten& p : posten) {
-        const Tagverzeichnis& tags = abschnitte[p.abschnitt - 1];
-        const QByteArrayView antwort = tags.wert(p.antwort);
-        feld(z, antwort.isEmpty() ? QByteArrayView(NichtEingestuft) : antwort);
-        if (!p.gruppe)
-            feld(z, detailbewertung(tags.wert(p.intensitaet), *p.skala));
-        feld(z, tags.wert(p.bemerkung));
+    void schreiben(QByteArray& z, int position, const Taetigkeitsprofil& t)
+    {
+        z += zahl(position + 1);
+        z += ';';
+
+        m_beschreibung.lesen(t[0]);
+        for (int s = 0; s < BeschreibungsspaltenAnzahl; ++s) {
+            const Beschreibungsspalte& spalte = Beschreibungsspalten[s];
+            const QByteArrayView wert = m_beschreibung.wert(s);
+            if (spalte.combo)
+                auswahlfeld(z, wert, m_auswahllisten[s], spalte.leerzeichen);
+            else
+                feld(z, wert);
+        }
+
+        for (int s = 0; s < 4; ++s)
+            m_abschnitte[s].lesen(t[s + 1]);
+        for (size_t i = 0; i < m_posten.size(); ++i) {
+            const Spaltenposten& p = m_posten[i];
+            const Tagverzeichnis& tags = m_abschnitte[p.abschnitt - 1];
+            const QByteArrayView antwort = tags.wert(m_plaetze[i][0]);
+            feld(z, antwort.isEmpty() ? QByteArrayView(NichtEingestuft) : antwort);
+            if (!p.gruppe)
+                feld(z, detailbewertung(tags.wert(m_plaetze[i][1]), *p.skala));
+            feld(z, tags.wert(m_plaetze[i][2]));
+        }
+        z += "\r\n";
     }
-    z += "\r\n";
-}
+
+private:
+    static QList<QByteArray> beschreibungstags()
+    {
+        QList<QByteArray> namen;
+        for (const Beschreibungsspalte& s : Beschreibungsspalten)
+            namen << s.tag;
+        return namen;
+    }
+
+    const std::vector<Spaltenposten>& m_posten;
+    std::vector<std::array<int, 3>> m_plaetze;  // answer, intensity, remark of each item
+    std::vector<QList<QByteArray>> m_auswahllisten;  // by description column, as UTF-8
+    Tagverzeichnis m_beschreibung;
+    std::vector<Tagverzeichnis> m_abschnitte;  // sections 1 to 4
+};
 
 }  // namespace
 
 QByteArray DatenexportErstellen(const Taetigkeitsliste& taetigkeiten, const Fragenliste& eintrag41,
                                 const Formtexte& form)
 {
-    const std::vector<Spaltenposten> posten = spaltenposten(eintrag41);
-    const Auswahllisten listen = auswahllisten(form);
+    const std::vector<Spaltenposten> posten = allePosten(eintrag41);
+    Zeilenschreiber zeilen(posten, form);
 
     QByteArray datei("\xEF\xBB\xBF");
     datei += kopfzeile(posten, form);
-    for (int i = 0; i < taetigkeiten.size(); ++i)
-        zeileAnhaengen(datei, i, taetigkeiten[i], posten, listen);
+    for (int i = 0; i < taetigkeiten.size(); ++i) {
+        const qsizetype vorher = datei.size();
+        zeilen.schreiben(datei, i, taetigkeiten[i]);
+        if (i == 0)  // the lines are much alike: make room for all of them at once
+            datei.reserve(datei.size() + (datei.size() - vorher) * 5 / 4 * (taetigkeiten.size() - 1));
+    }
     return datei;
 }
 

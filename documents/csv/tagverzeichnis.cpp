@@ -1,36 +1,121 @@
 #include "documents/csv/tagverzeichnis.h"
 
-Tagverzeichnis::Tagverzeichnis(const QByteArray& datenstring) : m_daten(datenstring)
+#include <algorithm>
+#include <cstdint>
+#include <cstring>
+
+size_t qHash(Tagverzeichnis::Name name, size_t seed) noexcept
 {
-    // Every "<...>" whose inside holds neither "<" nor ">" is a tag: the last
-    // "<" before each ">" opens it. "</name>" closes `name`; as a text it is
-    // also the opening tag of the name "/name", which a search would find too.
+    const char* p = name.text.data();
+    qsizetype n = name.text.size();
+    std::uint64_t h = seed ^ (std::uint64_t(n) * 0x9E3779B97F4A7C15ull);
+    const auto mischen = [&h](std::uint64_t w) {
+        h = (h ^ w) * 0xFF51AFD7ED558CCDull;
+        h ^= h >> 32;
+    };
+    for (; n >= 8; p += 8, n -= 8) {
+        std::uint64_t w;
+        std::memcpy(&w, p, 8);
+        mischen(w);
+    }
+    std::uint64_t rest = 0;
+    std::memcpy(&rest, p, size_t(n));
+    mischen(rest);
+    return size_t(h);
+}
+
+Tagverzeichnis::Tagverzeichnis(const QList<QByteArray>& namen) : m_namen(namen), m_fund(size_t(namen.size()))
+{
+    m_plaetze.reserve(m_namen.size());
+    for (int i = 0; i < m_namen.size(); ++i)
+        m_plaetze.insert(Name{m_namen.at(i)}, i);  // a name given twice keeps its first place
+}
+
+int Tagverzeichnis::platz(QByteArrayView name) const
+{
+    return m_plaetze.value(Name{name}, -1);
+}
+
+void Tagverzeichnis::lesen(const QByteArray& datenstring)
+{
+    m_daten = datenstring;
+    std::fill(m_fund.begin(), m_fund.end(), Fundstellen{});
     const char* d = m_daten.constData();
-    const qsizetype n = m_daten.size();
-    m_tags.reserve(n / 48);
-    qsizetype auf = -1;
-    for (qsizetype i = 0; i < n; ++i) {
-        if (d[i] == '<') {
-            auf = i;
-        } else if (d[i] == '>' && auf >= 0) {
-            const QByteArrayView inhalt(d + auf + 1, i - auf - 1);
-            Fundstellen& f = m_tags[inhalt];
-            if (f.wertAnfang < 0)
-                f.wertAnfang = i + 1;
-            if (inhalt.startsWith('/')) {
-                Fundstellen& g = m_tags[inhalt.sliced(1)];
-                if (g.schluss < 0)
-                    g.schluss = auf;
+    const char* ende = d + m_daten.size();
+    const auto suchen = [](const char* von, const char* bis, char c) {
+        return static_cast<const char*>(std::memchr(von, c, size_t(bis - von)));
+    };
+
+    // Every "<...>" whose inside holds neither "<" nor ">" is a tag: the last
+    // "<" before a ">" opens it.
+    const char* i = d;
+    size_t nummer = 0;  // of the opening tag, counted in the string
+    while (i < ende) {
+        const char* auf = *i == '<' ? i : suchen(i, ende, '<');
+        if (!auf)
+            break;
+
+        // Strings of the same kind mostly hold their tags in the same order:
+        // try the name that stood at this place in the string read before.
+        int p = -1;
+        const char* zu = nullptr;
+        if (nummer < m_folge.size() && m_folge[nummer] >= 0) {
+            const QByteArray& erwartet = m_namen.at(m_folge[nummer]);
+            const qsizetype n = erwartet.size();
+            if (ende - auf > n + 1 && auf[n + 1] == '>' && std::memcmp(auf + 1, erwartet.constData(), size_t(n)) == 0) {
+                p = m_folge[nummer];
+                zu = auf + n + 1;
             }
-            auf = -1;
+        }
+        if (!zu) {
+            zu = suchen(auf + 1, ende, '>');
+            if (!zu)
+                break;
+            while (const char* spaeter = suchen(auf + 1, zu, '<'))
+                auf = spaeter;
+            if (auf[1] == '/') {
+                const int s = platz(QByteArrayView(auf + 2, zu));
+                if (s >= 0 && m_fund[size_t(s)].schluss < 0)
+                    m_fund[size_t(s)].schluss = auf - d;
+                i = zu + 1;
+                continue;
+            }
+            p = platz(QByteArrayView(auf + 1, zu));
+        }
+        if (nummer < m_folge.size())
+            m_folge[nummer] = p;
+        else
+            m_folge.push_back(p);
+        ++nummer;
+
+        i = zu + 1;
+        if (p >= 0 && m_fund[size_t(p)].wertAnfang < 0)
+            m_fund[size_t(p)].wertAnfang = i - d;
+        // Mostly the value is followed by its own closing tag: take it here,
+        // so it needs no lookup of its own. No tag stands between the two, so
+        // closing tags are still taken in the order of the string.
+        const char* naechster = suchen(i, ende, '<');
+        if (!naechster)
+            break;
+        const QByteArrayView name(auf + 1, zu);
+        const qsizetype laenge = name.size() + 3;
+        if (ende - naechster >= laenge && naechster[1] == '/' && naechster[laenge - 1] == '>' &&
+            std::memcmp(naechster + 2, name.data(), size_t(name.size())) == 0) {
+            if (p >= 0 && m_fund[size_t(p)].schluss < 0)
+                m_fund[size_t(p)].schluss = naechster - d;
+            i = naechster + laenge;
+        } else {
+            i = naechster;
         }
     }
 }
 
-QByteArrayView Tagverzeichnis::wert(QByteArrayView name) const
+QByteArrayView Tagverzeichnis::wert(int platz) const
 {
-    const auto it = m_tags.constFind(name);
-    if (it == m_tags.cend() || it->wertAnfang < 0 || it->schluss <= it->wertAnfang)
+    if (platz < 0 || size_t(platz) >= m_fund.size())
         return {};
-    return QByteArrayView(m_daten.constData() + it->wertAnfang, it->schluss - it->wertAnfang);
+    const Fundstellen& f = m_fund[size_t(platz)];
+    if (f.wertAnfang < 0 || f.schluss <= f.wertAnfang)
+        return {};
+    return QByteArrayView(m_daten.constData() + f.wertAnfang, f.schluss - f.wertAnfang);
 }

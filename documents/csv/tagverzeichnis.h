@@ -1,26 +1,51 @@
 #pragma once
-// All tags of one data string, found in a single pass. A record holds some
-// hundred tags per section; looking each of them up with DatenAusString would
-// search the string once per tag. The values are the same as DatenAusString
-// gives: the text between the first opening and the first closing tag of the
-// name, empty when the tag is missing or that closing tag does not follow.
+// Reads a fixed set of tags from data strings, each string in a single pass.
+// A record holds some hundred tags per section; looking each of them up with
+// DatenAusString would search the whole string once per tag. The values are
+// those DatenAusString gives: the text between the first opening and the
+// first closing tag of the name, empty when the tag is missing or that
+// closing tag does not follow. Tag names hold no "<" or ">" and do not begin
+// with "/", as all of the program's names.
 
 #include <QByteArray>
 #include <QByteArrayView>
 #include <QHash>
+#include <QList>
+
+#include <vector>
 
 class Tagverzeichnis {
 public:
-    explicit Tagverzeichnis(const QByteArray& datenstring);
+    // The names that can be read; each is found again by its place.
+    explicit Tagverzeichnis(const QList<QByteArray>& namen);
 
-    // The value of the tag; a view into the data string this index holds.
-    QByteArrayView wert(QByteArrayView name) const;
+    // The place of a name given to the constructor, -1 for any other.
+    int platz(QByteArrayView name) const;
+
+    // Finds the tags of `datenstring`, which replaces the string read before.
+    void lesen(const QByteArray& datenstring);
+
+    // The value of the tag at `platz` in the string last read; a view into
+    // that string, valid until the next call of lesen.
+    QByteArrayView wert(int platz) const;
+
+    // A tag name as key, with a hash quicker than Qt's own for these short
+    // names: every tag of every record is hashed once per export.
+    struct Name {
+        QByteArrayView text;
+        bool operator==(const Name&) const = default;
+    };
 
 private:
     struct Fundstellen {
         qsizetype wertAnfang = -1;  // just after the first "<name>"
         qsizetype schluss = -1;     // start of the first "</name>"
     };
+    QList<QByteArray> m_namen;  // owns the bytes the keys point to
+    QHash<Name, int> m_plaetze;
     QByteArray m_daten;  // shared with the caller's string, never changed
-    QHash<QByteArrayView, Fundstellen> m_tags;
+    std::vector<Fundstellen> m_fund;
+    std::vector<int> m_folge;  // place of each opening tag of the string read before, -1 unknown
 };
+
+size_t qHash(Tagverzeichnis::Name name, size_t seed = 0) noexcept;

@@ -533,7 +533,7 @@ TEST(Tagverzeichnis, AgreesWithDatenAusString)
         "<a>x</a</a>",                           // broken close, then a good one
         "<a>[b]</a><ab>y</ab><a b>z</a b>",      // names that share a beginning, blanks
         "<>leer</>",                             // empty name
-        "</a>1<//a>",                            // "</a>" is also the opening of "/a"
+        "</a>1<//a>",
         "<a>x<a>y</a></a>",
         "<Antwort Frage 1 Unterfrage 0>ja</Antwort Frage 1 Unterfrage 0>"
         "<Antwort Frage 1 Unterfrage 0>nein</Antwort Frage 1 Unterfrage 0>",
@@ -542,21 +542,29 @@ TEST(Tagverzeichnis, AgreesWithDatenAusString)
         "<<<<<",
         ">>>>",
     };
-    const QByteArray namen[] = {"a", "b", "ab", "a b", "", "/a", "ü", "c", "x", "Antwort Frage 1 Unterfrage 0",
+    const QByteArray namen[] = {"a", "b", "ab", "a b", "", "ü", "c", "x", "Antwort Frage 1 Unterfrage 0",
                                 "Antwort Frage 1 Unterfrage"};
+    Tagverzeichnis t(QList<QByteArray>(std::begin(namen), std::end(namen)));
     for (const QByteArray& s : strings) {
-        const Tagverzeichnis t(s);
+        t.lesen(s);
         for (const QByteArray& name : namen)
-            EXPECT_EQ(t.wert(name).toByteArray(), DatenAusString(s, name))
+            EXPECT_EQ(t.wert(t.platz(name)).toByteArray(), DatenAusString(s, name))
                 << "string " << s.constData() << " name " << name.constData();
     }
+    EXPECT_EQ(t.platz("nicht gefragt"), -1);
+    EXPECT_TRUE(t.wert(-1).isEmpty());
 }
 
 TEST(Tagverzeichnis, KeepsItsValuesWhenTheCallerChangesTheString)
 {
-    QByteArray s = "<a>alt</a>";
-    const Tagverzeichnis t(s);
+    QByteArray s = "<b>1</b><a>alt</a>";
+    Tagverzeichnis t({"a", "b"});
+    t.lesen(s);
     s = DatenInString(s, "a", "neu");
     s.detach();
-    EXPECT_EQ(t.wert("a"), QByteArrayView("alt"));
+    EXPECT_EQ(t.wert(t.platz("a")), QByteArrayView("alt"));
+    // A second string replaces the first: nothing of it is left over.
+    t.lesen("<a>zwei</a>");
+    EXPECT_EQ(t.wert(t.platz("a")), QByteArrayView("zwei"));
+    EXPECT_TRUE(t.wert(t.platz("b")).isEmpty());
 }
