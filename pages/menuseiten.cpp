@@ -4,6 +4,7 @@
 // the hint column and marks the page end for the scroll range.
 
 #include "app/tform1.h"
+#include "pages/layoutregeln.h"
 #include "pages/menutexte.h"
 
 #include <QCursor>
@@ -12,17 +13,10 @@
 #include <algorithm>
 #include <initializer_list>
 
+using layout::RechterRand;
+using layout::Unterkante;
+
 namespace {
-
-int Unterkante(const ui::Control& c)
-{
-    return c.Top() + c.Height();
-}
-
-int RechterRand(const ui::Control& c)
-{
-    return c.Left() + c.Width();
-}
 
 QString nummeriert(const char* praefix, int n)
 {
@@ -176,6 +170,7 @@ void TForm1::SeiteAllgemeines()
     Anzeigen(*this, {"home_zusatz1", "home_zusatz1_text", "home_zusatz2", "home_zusatz2_text", "home_ueberschrift_text"},
              true);
     Anzeigen(*this, {"home_zusatz3", "home_zusatz3_text", "home_zusatz4", "home_zusatz4_text"}, false);
+    // The form description has no cursor column; the links show the hand here.
     for (int n = 1; n <= 7; ++n)
         C(nummeriert("home_link", n)).widget()->setCursor(Qt::PointingHandCursor);
 
