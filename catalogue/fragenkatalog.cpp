@@ -119,28 +119,14 @@ Fragenliste FrageAufbauen(const QJsonObject& frage, const QString& wo)
     return liste;
 }
 
-// Stands in for the entries of a section whose text file is not part of
-// the build yet: a blank single-form entry that every reader can show.
-Fragenliste LeererEintrag()
-{
-    Fragenliste liste{QStringLiteral(" "), QStringLiteral(" "), QStringLiteral("1"),
-                      QStringLiteral(" "), QStringLiteral(" "), QStringLiteral("Variante 1")};
-    while (liste.size() < 14)
-        liste << QStringLiteral(" ");
-    return liste;
-}
-
 void AbschnittEinlesen(Fragenkatalog& katalog, int abschnitt)
 {
     const int basis = kBasisJeAbschnitt[abschnitt];
     const QString datei = QStringLiteral(":/catalogue/texte/abschnitt%1.json").arg(abschnitt);
 
+    // The texts are compiled in: a missing file is a broken build, never a
+    // catalogue with blank questions.
     QFile f(datei);
-    if (!f.exists()) {
-        for (int q = 1; q <= kFragenJeAbschnitt[abschnitt]; ++q)
-            katalog[basis + q] = LeererEintrag();
-        return;
-    }
     if (!f.open(QIODevice::ReadOnly))
         Fehler(datei, f.errorString());
     const QList<Fragenliste> eintraege = AbschnittAufbauen(f.readAll(), abschnitt, datei);

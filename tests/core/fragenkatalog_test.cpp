@@ -63,8 +63,7 @@ const char* const kAnleitung =
 
 TEST(Fragenkatalog, FullCatalogueHasItsShape)
 {
-    if (!AlleAbschnitteDa())
-        GTEST_SKIP() << "a section text file is not part of the build yet";
+    ASSERT_TRUE(AlleAbschnitteDa());
     const Fragenkatalog& k = Katalog();
 
     int zeilen = 0;
