@@ -10,13 +10,15 @@
 namespace {
 
 // A field in double quotes, each double quote inside doubled, then ";".
-void feld(QByteArray& z, QByteArrayView text)
+// `ohneAnfuehrungszeichen` for the export's own words, which hold none.
+void feld(QByteArray& z, QByteArrayView text, bool ohneAnfuehrungszeichen = false)
 {
     const char* von = text.data();
     const char* ende = von + text.size();
     qsizetype anfuehrungszeichen = 0;
-    for (const char* q = von; (q = static_cast<const char*>(std::memchr(q, '"', size_t(ende - q)))); ++q)
-        ++anfuehrungszeichen;
+    if (!ohneAnfuehrungszeichen)
+        for (const char* q = von; (q = static_cast<const char*>(std::memchr(q, '"', size_t(ende - q)))); ++q)
+            ++anfuehrungszeichen;
 
     const qsizetype alt = z.size();
     z.resize(alt + text.size() + anfuehrungszeichen + 3);
@@ -38,25 +40,33 @@ void feld(QByteArray& z, QByteArrayView text)
 
 QByteArray zahl(int n) { return QByteArray::number(n); }
 
-const Skalenwoerter& skalenwoerter(const char* skala)
+const QByteArrayView NichtEingestuftText(NichtEingestuft);
+
+// The words of a scale by stored intensity "1" to "4"; empty where the scale
+// offers no such choice.
+using Woerter = std::array<QByteArrayView, 4>;
+
+Woerter woerterDerSkala(const char* skala)
 {
     for (const Skalenwoerter& s : Detailbewertungen)
-        if (qstrcmp(s.skala, skala) == 0)
-            return s;
-    return Detailbewertungen.front();
+        if (qstrcmp(s.skala, skala) == 0) {
+            Woerter w;
+            for (size_t i = 0; i < w.size(); ++i)
+                if (s.woerter[i])
+                    w[i] = QByteArrayView(s.woerter[i]);
+            return w;
+        }
+    return woerterDerSkala(MerkmalSkala);
 }
 
 // The word of a stored intensity on the item's scale: "1" is the scale's
 // first caption, and so on. Empty, "0" and anything the scale does not
 // offer are "nicht eingestuft".
-const char* detailbewertung(QByteArrayView wert, const Skalenwoerter& skala)
+QByteArrayView detailbewertung(QByteArrayView wert, const Woerter& woerter)
 {
-    if (wert.size() == 1 && wert[0] >= '1' && wert[0] <= '4') {
-        const char* wort = skala.woerter[wert[0] - '1'];
-        if (wort)
-            return wort;
-    }
-    return NichtEingestuft;
+    if (wert.size() == 1 && wert[0] >= '1' && wert[0] <= '4' && !woerter[size_t(wert[0] - '1')].isEmpty())
+        return woerter[size_t(wert[0] - '1')];
+    return NichtEingestuftText;
 }
 
 // One item of the catalogue or user-defined columns with its tag names.
@@ -64,7 +74,7 @@ struct Spaltenposten {
     int abschnitt;
     QByteArray kopf;  // "s.N.M title - ", the column word follows
     bool gruppe;
-    const Skalenwoerter* skala;
+    Woerter woerter;
     QByteArray antwort, intensitaet, bemerkung;
 };
 
@@ -75,7 +85,7 @@ Spaltenposten spaltenposten(int abschnitt, int frage, int merkmal, QByteArrayVie
     return {abschnitt,
             zahl(abschnitt) + '.' + zahl(frage) + '.' + zahl(merkmal) + ' ' + titel.toByteArray() + " - ",
             gruppe,
-            &skalenwoerter(skala),
+            woerterDerSkala(skala),
             "Antwort " + fs,
             "Intensitaet " + fs,
             "Bemerkung " + fs};
@@ -186,9 +196,12 @@ public:
             const Spaltenposten& p = m_posten[i];
             const Tagverzeichnis& tags = m_abschnitte[p.abschnitt - 1];
             const QByteArrayView antwort = tags.wert(m_plaetze[i][0]);
-            feld(z, antwort.isEmpty() ? QByteArrayView(NichtEingestuft) : antwort);
+            if (antwort.isEmpty())
+                feld(z, NichtEingestuftText, true);
+            else
+                feld(z, antwort);
             if (!p.gruppe)
-                feld(z, detailbewertung(tags.wert(m_plaetze[i][1]), *p.skala));
+                feld(z, detailbewertung(tags.wert(m_plaetze[i][1]), p.woerter), true);
             feld(z, tags.wert(m_plaetze[i][2]));
         }
         z += "\r\n";

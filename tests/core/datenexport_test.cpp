@@ -15,6 +15,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <random>
+
 namespace {
 
 using Zeile = QList<QByteArray>;
@@ -567,4 +570,35 @@ TEST(Tagverzeichnis, KeepsItsValuesWhenTheCallerChangesTheString)
     t.lesen("<a>zwei</a>");
     EXPECT_EQ(t.wert(t.platz("a")), QByteArrayView("zwei"));
     EXPECT_TRUE(t.wert(t.platz("b")).isEmpty());
+}
+
+// Strings read one after another, with their tags in changing order, some
+// given twice, some left open or closed early: the guess from the string read
+// before must never change a value.
+TEST(Tagverzeichnis, StringsInChangingOrderAgreeWithDatenAusString)
+{
+    QList<QByteArray> namen;
+    for (int m = 0; m <= 3; ++m)
+        namen << "Antwort Frage 1 Unterfrage " + n(m) << "Antwort Frage 11 Unterfrage " + n(m);
+    QList<QByteArray> stuecke;
+    for (const QByteArray& name : namen)
+        stuecke << "<" + name + ">ja</" + name + ">";
+    stuecke << "<" + namen[0] + ">zweites</" + namen[0] + ">"  // the same tag again
+            << "<" + namen[2] + ">offen"                            // no closing tag
+            << "</" + namen[3] + ">"                                // closing tag alone
+            << "<Auswahl Frage 1 Punkt 1>ja</Auswahl Frage 1 Punkt 1>"
+            << "<" + namen[4] + ">" << "x</" + namen[4] + ">";   // value split over two pieces
+
+    std::mt19937 zufall(2018);
+    Tagverzeichnis t(namen);
+    for (int runde = 0; runde < 200; ++runde) {
+        QList<QByteArray> auswahl = stuecke;
+        std::shuffle(auswahl.begin(), auswahl.end(), zufall);
+        auswahl.resize(qsizetype(zufall() % (auswahl.size() + 1)));
+        const QByteArray s = auswahl.join();
+        t.lesen(s);
+        for (const QByteArray& name : namen)
+            ASSERT_EQ(t.wert(t.platz(name)).toByteArray(), DatenAusString(s, name))
+                << "string " << s.constData() << " name " << name.constData();
+    }
 }
