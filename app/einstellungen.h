@@ -17,7 +17,7 @@ inline constexpr const char* Fusszeile = "\u00A9 Arbeitskreis Quendra, Mustersta
 // column of the page "Allgemeines" (Webadresstext) and opens Webadresse.
 inline constexpr const char* Initiative = "Initiative Ovunet \u2013 Verbund f\u00FCr Arbeit und Gesundheit";
 inline constexpr const char* InitiativeKurz = "Die Ovunet";
-inline constexpr const char* Webadresstext = "https://www.example.org/ovunet";
+inline constexpr const char* Webadresstext = "www.example.org/ovunet";
 inline constexpr const char* Webadresse = "https://www.example.org/ovunet";
 inline constexpr const char* Initiativeadresse = "info@example.org";
 
