@@ -220,6 +220,8 @@ TEST_F(Mausrad, ControlsUnderTheWheelKeepTheirContent)
     ASSERT_GT(memoWidget->verticalScrollBar()->maximum(), 0) << "the memo could scroll";
     ASSERT_GT(listWidget->verticalScrollBar()->maximum(), 0) << "the list could scroll";
 
+    // Showing the controls may have run the layout, which sets its own range.
+    form.Form().setScrollRange(form.Form().ClientHeight() + 500);
     form.Form().setScrollPosition(0);
     rad(combo.widget(), -120);
     EXPECT_EQ(form.Form().ScrollPosition(), 24);
