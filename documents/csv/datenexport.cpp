@@ -16,7 +16,7 @@ void feld(QByteArray& z, QByteArrayView text, bool ohneAnfuehrungszeichen = fals
     const char* von = text.data();
     const char* ende = von + text.size();
     qsizetype anfuehrungszeichen = 0;
-    if (!ohneAnfuehrungszeichen)
+    if (!ohneAnfuehrungszeichen && von)
         for (const char* q = von; (q = static_cast<const char*>(std::memchr(q, '"', size_t(ende - q)))); ++q)
             ++anfuehrungszeichen;
 
@@ -25,7 +25,8 @@ void feld(QByteArray& z, QByteArrayView text, bool ohneAnfuehrungszeichen = fals
     char* ziel = z.data() + alt;
     *ziel++ = '"';
     if (anfuehrungszeichen == 0) {
-        std::memcpy(ziel, von, size_t(text.size()));
+        if (von)
+            std::memcpy(ziel, von, size_t(text.size()));
         ziel += text.size();
     } else {
         for (const char* c = von; c < ende; ++c) {
