@@ -9,14 +9,16 @@
 
 namespace {
 
-// The target of a profile or the export; empty when the user cancelled.
-QString zieldateiWaehlen(TForm1& form, const QString& dialog, const QString& endung)
+// The target of a profile or the export; empty when the user cancelled. The
+// profiles' dialog forgets the name it gave; the export's keeps it.
+QString zieldateiWaehlen(TForm1& form, const QString& dialog, const QString& endung, bool namenVergessen)
 {
     ui::SaveDialog& d = form.SaveDialog(dialog);
     d.setDefaultExt(endung);
     d.setFilterIndex(1);
     const QString pfad = form.Dialoge().speichern(d);
-    d.setFileName(QString());
+    if (namenVergessen)
+        d.setFileName(QString());
     return pfad;
 }
 
@@ -47,7 +49,7 @@ void TForm1::profil_kurzversion_buttonClick(ui::Control&)
     const int i = profilTaetigkeit(*this);
     if (i < 0)
         return;
-    const QString pfad = zieldateiWaehlen(*this, QStringLiteral("SaveDialog2"), QStringLiteral(".rtf"));
+    const QString pfad = zieldateiWaehlen(*this, QStringLiteral("SaveDialog2"), QStringLiteral(".rtf"), true);
     if (pfad.isEmpty())
         return;
     fehlerZeigen(*this, KurzprofilSchreiben(pfad, Taetigkeiten[i], merkmale(*this), FormtexteLesen()));
@@ -60,7 +62,7 @@ void TForm1::profil_detailversion_buttonClick(ui::Control&)
         return;
     // Stored before the dialog, so also when it is cancelled.
     GesamtintensitaetenSpeichern(Taetigkeiten[i]);
-    const QString pfad = zieldateiWaehlen(*this, QStringLiteral("SaveDialog2"), QStringLiteral(".rtf"));
+    const QString pfad = zieldateiWaehlen(*this, QStringLiteral("SaveDialog2"), QStringLiteral(".rtf"), true);
     if (pfad.isEmpty())
         return;
     fehlerZeigen(*this, DetailprofilSchreiben(pfad, Taetigkeiten[i], merkmale(*this), FormtexteLesen()));
@@ -69,7 +71,7 @@ void TForm1::profil_detailversion_buttonClick(ui::Control&)
 // Every activity of the data file; success stays silent.
 void TForm1::profil_datenexport_buttonClick(ui::Control&)
 {
-    const QString pfad = zieldateiWaehlen(*this, QStringLiteral("SaveDialog3"), QStringLiteral(".csv"));
+    const QString pfad = zieldateiWaehlen(*this, QStringLiteral("SaveDialog3"), QStringLiteral(".csv"), false);
     if (pfad.isEmpty())
         return;
     fehlerZeigen(*this, DatenexportSchreiben(pfad, Taetigkeiten, Fragenkatalog[41], FormtexteLesen()));
