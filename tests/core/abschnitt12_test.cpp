@@ -94,6 +94,8 @@ const Zeile kZeilen[] = {
     {4, 10, "[mehr]"},
     {4, 11, " "},
     {4, 12, " "},
+    {4, 9, "extreme Hitze, Richtwerte überschritten [DIN EN ISO 7243], oder extreme Kälte, "
+           "Lufttemperatur unter −25 °C"},
     {4, 13, "Hinweise zur Einstufung"},
     {8, 0, "Wirken Gefahrstoffe ein?"},
     {8, 12, "Unter Bemerkungen können Sie erfassen: Relevante Gefahrstoffe und deren gefährliche "
@@ -295,4 +297,30 @@ TEST(Abschnitt12, ProtectiveEquipmentDefinitionListsItsFeatures)
                                   "- Schutzkleidung", "- Fuß- und Knieschutz", "- Kopfschutz",
                                   "- Schutzhandschuhe", "- Absturzsicherungen",
                                   "- Sicherungen gegen Ertrinken", "- Kombinierte PSA"}));
+}
+
+// A level text that refers to the rating hints does so in one form, and only
+// where the lexicon holds them (the rating-hint marker is set).
+TEST(Abschnitt12, LevelTextsReferToExistingRatingHints)
+{
+    const QString verweis = QStringLiteral("siehe \"Hinweise zur Einstufung\"");
+    for (int i = 2; i <= 20; ++i) {
+        const Fragenliste& e = Katalog()[i];
+        const int n = e[2].toInt();
+        for (int d = 1; d <= n; ++d) {
+            const int b = 12 * (d - 1) + 3;
+            const int einstufung = n == 1 ? 13 : b + 11;
+            for (int s = 0; s < 4; ++s) {
+                const QString& stufe = e[b + 3 + s];
+                if (!stufe.contains(verweis))
+                    continue;
+                const std::string wo = "entry " + std::to_string(i) + " feature "
+                                       + std::to_string(d) + " level " + std::to_string(s + 1);
+                EXPECT_TRUE(stufe == verweis || stufe.endsWith("(" + verweis + ")")
+                            || stufe.endsWith("(" + verweis + ")."))
+                    << wo;
+                EXPECT_EQ(e[einstufung], "Hinweise zur Einstufung") << wo;
+            }
+        }
+    }
 }
