@@ -13,6 +13,7 @@ void KurzprofilTabelleSchreiben(RtfZeilen& zeilen, Taetigkeitsprofil& profil, co
 // The finished short profile as the bytes of its file.
 QByteArray KurzprofilErstellen(Taetigkeitsprofil& profil, const QStringList& merkmale, const Formtexte& texte);
 
-// Builds the short profile and writes it whole or not at all.
+// Builds the short profile and writes it whole or not at all; the record is
+// changed (single-feature rearrangement) only when the file was written.
 Schreibergebnis KurzprofilSchreiben(const QString& pfad, Taetigkeitsprofil& profil, const QStringList& merkmale,
                                     const Formtexte& texte);

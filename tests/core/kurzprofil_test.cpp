@@ -203,6 +203,18 @@ TEST(Kurzprofil, DocumentEndsWithClosingTable)
     EXPECT_EQ(rtf.count("Ung\\u252\\'3fnstige Arbeitszeiten"), 1);
 }
 
+TEST(Kurzprofil, RecordRearrangedOnlyWhenTheFileIsWritten)
+{
+    QTemporaryDir dir;
+    Taetigkeitsprofil p = mitAntwort(4, 10, "ja", "laut");
+    const Taetigkeitsprofil vorher = p;
+    EXPECT_FALSE(KurzprofilSchreiben(dir.filePath("fehlt/k.rtf"), p, {"Hitze"}, {}));
+    EXPECT_EQ(p, vorher);
+    ASSERT_TRUE(KurzprofilSchreiben(dir.filePath("k.rtf"), p, {"Hitze"}, {}));
+    EXPECT_EQ(DatenAusString(p[4], "Antwort Frage 10 Unterfrage 1"), "ja");
+    EXPECT_EQ(DatenAusString(p[4], "Bemerkung Frage 10 Unterfrage 1"), "laut");
+}
+
 // Opens a generated profile with a real RTF reader and checks what a user sees.
 TEST(Kurzprofil, ReadableByAnRtfReader)
 {
