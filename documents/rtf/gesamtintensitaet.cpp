@@ -58,7 +58,9 @@ QByteArray Merkmalstufe(int abschnitt, int frage, int merkmal, const QByteArray&
             continue;
         if (abschnitt == 1 && frage == 2 && merkmal == 8) {
             // "keine", "mittlere", "hohe": positions 1, 2, 3 are the levels 1, 3, 4.
-            static const QByteArray variante7[] = {"1", "3", "4", {}};
+            // The scale has no fourth choice; a "4" found there still means high,
+            // so a higher stored number never shows a lower level.
+            static const QByteArray variante7[] = {"1", "3", "4", "4"};
             return variante7[alsZahl(s) - 1];
         }
         return s;

@@ -338,6 +338,7 @@ INSTANTIATE_TEST_SUITE_P(
         Schattierung{"absturzMittlere", 1, 2, 8, merkmal(2, 8, "ja", "ja", "ja", "2"), {c12, c12, c12, ""}},
         Schattierung{"absturzHohe", 1, 2, 8, merkmal(2, 8, "ja", "ja", "ja", "3"), {c13, c13, c13, c13}},
         Schattierung{"absturzKeine", 1, 2, 8, merkmal(2, 8, "ja", "ja", "ja", "1"), {c10, "", "", ""}},
+        Schattierung{"absturzVier", 1, 2, 8, merkmal(2, 8, "ja", "ja", "ja", "4"), {c13, c13, c13, c13}},
         // Zweistufenzeile (section 1, 11.6 and 1.11; section 4, 1.3)
         Schattierung{"zweiEins", 1, 11, 6, merkmal(11, 6, "ja", "ja", "ja", "1"), {c10, ""}},
         Schattierung{"zweiZwei", 1, 11, 6, merkmal(11, 6, "ja", "ja", "ja", "2"), {c13, c13}},

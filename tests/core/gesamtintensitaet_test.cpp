@@ -74,7 +74,7 @@ INSTANTIATE_TEST_SUITE_P(
         Fall{"absturzKeine", 1, 2, {{"Intensitaet Frage 2 Unterfrage 8", "1"}}, "1"},
         Fall{"absturzMittlere", 1, 2, {{"Intensitaet Frage 2 Unterfrage 8", "2"}}, "3"},
         Fall{"absturzHohe", 1, 2, {{"Intensitaet Frage 2 Unterfrage 8", "3"}}, "4"},
-        Fall{"absturzVierGibtEsNicht", 1, 2, {{"Intensitaet Frage 2 Unterfrage 8", "4"}}, "0"},
+        Fall{"absturzVierBleibtHoch", 1, 2, {{"Intensitaet Frage 2 Unterfrage 8", "4"}}, "4"},
         Fall{"kopfschutzKurzeSkalaWieGespeichert", 1, 2, {{"Intensitaet Frage 2 Unterfrage 6", "3"}}, "3"}),
     [](const testing::TestParamInfo<Fall>& info) { return std::string(info.param.name); });
 
