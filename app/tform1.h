@@ -159,6 +159,9 @@ public:
     // re-wrapped to the column, link captions and blanks set plainly. An empty
     // link label is disabled so that it takes no clicks.
     void HinweisSetzen(int nummer, const QString& text, bool umbrechen);
+    // After a layout that may have emptied hint labels: each link label takes
+    // clicks only while it has a caption.
+    void HinweisVerweiseAbgleichen();
     // The five-character key of the lexicon page of the open question: step
     // digit (3..6, else 0), question and detail feature as two digits each.
     QString Hilfeschluessel() const;

@@ -92,6 +92,16 @@ void TForm1::HinweisSetzen(int nummer, const QString& text, bool umbrechen)
         hinweis.setEnabled(!text.isEmpty());
 }
 
+void TForm1::HinweisVerweiseAbgleichen()
+{
+    for (int nummer = 2; nummer <= 10; ++nummer) {
+        if (!istLink(nummer))
+            continue;
+        ui::Control& hinweis = C(QStringLiteral("hinweis_definition%1").arg(nummer));
+        hinweis.setEnabled(!hinweis.Caption().isEmpty());
+    }
+}
+
 void TForm1::frage1Click(ui::Control& Sender)
 {
     DatenSpeichern();
@@ -108,6 +118,7 @@ void TForm1::frage1Click(ui::Control& Sender)
     if (!e) {
         // Not on a section step (a guard of the load has turned to step 1).
         FormResize();
+        HinweisVerweiseAbgleichen();
         DatenLaden(Sender);
         return;
     }
@@ -147,6 +158,7 @@ void TForm1::frage1Click(ui::Control& Sender)
     }
 
     FormResize();
+    HinweisVerweiseAbgleichen();
     DatenLaden(Sender);
 }
 
@@ -168,6 +180,7 @@ void TForm1::frage2Click(ui::Control& Sender)
     const Fragenliste* e = eintrag(*this, MarkierteFrage());
     if (!e || d < 1) {
         FormResize();
+        HinweisVerweiseAbgleichen();
         DatenLaden(Sender);
         return;
     }
@@ -179,6 +192,7 @@ void TForm1::frage2Click(ui::Control& Sender)
     hinweiseEinzeln(*this, *e, b + 7, b + 8, b + 9, b + 10, b + 11);
 
     FormResize();
+    HinweisVerweiseAbgleichen();
     DatenLaden(Sender);
 }
 

@@ -431,3 +431,81 @@ TEST_F(Fragengang, MoreThanTwelveOwnFeaturesOfferTheFirstTwelve)
 }
 
 }  // namespace
+
+namespace {
+
+using Fragengang = FragengangFixture;
+
+// The pages whose layout empties hint labels: a link label emptied there is
+// disabled (takes no clicks), whatever the question page before had made of it.
+TEST_F(Fragengang, EmptiedHintLinksTakeNoClicks)
+{
+    dateiOeffnen();
+    form->Fragenkatalog[41] = BenutzerteilNachAuswahl({QStringLiteral("Eigenes A"), QStringLiteral("Eigenes B")});
+    const std::pair<const char*, std::function<void(FragengangFixture&)>> faelle[] = {
+        {"file page", [](FragengangFixture& t) { t.schritt(1); }},
+        {"user-specific part", [](FragengangFixture& t) { t.schritt(7); }},
+        {"profiles", [](FragengangFixture& t) { t.schritt(9); }},
+        {"own feature in the detail bar",
+         [](FragengangFixture& t) {
+             t.schritt(6);
+             t.frage(10);
+             t.antworten(1);
+             t.ankreuzen(2);
+             t.weiter();
+             ASSERT_EQ(t.c("frage_2_2").Tag(), 1);
+         }},
+    };
+    for (const auto& [name, aktion] : faelle) {
+        SCOPED_TRACE(name);
+        schritt(3);
+        frage(3);  // every link of the hint column is set and enabled
+        aktion(*this);
+        int geleert = 0;
+        for (int i : {2, 3, 4, 5, 6, 10}) {
+            const ui::Control& link = c(QStringLiteral("hinweis_definition%1").arg(i));
+            if (link.Caption().isEmpty()) {
+                ++geleert;
+                EXPECT_FALSE(link.Enabled()) << i;
+            }
+        }
+        EXPECT_GE(geleert, 5);
+    }
+}
+
+// "Variante 3" and "Variante 4" occur in no catalogue entry but are known to the
+// question display; an unknown scale name keeps what the question before left.
+TEST_F(Fragengang, ScaleNamesOutsideTheCatalogue)
+{
+    dateiOeffnen();
+    form->Fragenkatalog[KatalogIndex(3, 3)][5] = QStringLiteral("Variante 4");
+    form->Fragenkatalog[KatalogIndex(3, 4)][5] = QStringLiteral("Variante 3");
+    form->Fragenkatalog[KatalogIndex(3, 5)][5] = QStringLiteral("Variante 2");
+    struct Fall {
+        int frage;
+        QStringList beschriftungen;
+        int stufenVon;  // question whose level texts are shown
+    };
+    const Fall faelle[] = {
+        {3, {"geringe", "mittlere", "hohe"}, 3},
+        {4, {"keine", "vorhanden"}, 4},
+        {5, {"keine", "vorhanden"}, 4},
+    };
+    schritt(3);
+    for (const Fall& fall : faelle) {
+        SCOPED_TRACE(fall.frage);
+        frage(fall.frage);
+        antworten(1);
+        const Fragenliste& e = form->Fragenkatalog[KatalogIndex(3, fall.stufenVon)];
+        for (int i = 1; i <= 4; ++i) {
+            const bool gezeigt = i <= fall.beschriftungen.size();
+            EXPECT_EQ(c(QStringLiteral("int%1").arg(i)).Visible(), gezeigt) << i;
+            EXPECT_EQ(c(QStringLiteral("int_label%1").arg(i)).Visible(), gezeigt) << i;
+            EXPECT_EQ(c(QStringLiteral("int%1").arg(i)).Caption(), gezeigt ? fall.beschriftungen[i - 1] : QString()) << i;
+            if (gezeigt)
+                EXPECT_EQ(c(QStringLiteral("int_label%1").arg(i)).Caption(), e[5 + i]) << i;
+        }
+    }
+}
+
+}  // namespace
