@@ -125,8 +125,11 @@ TEST(Sprachpaket, ShippedFileIsComplete)
     ASSERT_EQ(SprachpaketPruefen(pfad), QString());
     for (int i = 0; i < SprachpaketZeilen; ++i)
         EXPECT_FALSE(SprachpaketLabels(i, pfad).isEmpty()) << "Zeile " << i;
-    EXPECT_EQ(SprachpaketLabels(0, pfad), QStringLiteral("Tätigkeit:"));
-    EXPECT_EQ(SprachpaketLabels(35, pfad), QStringLiteral("Bearbeiter/-in:"));
+    // The documents add ":" after these captions themselves.
+    EXPECT_EQ(SprachpaketLabels(0, pfad), QStringLiteral("Tätigkeit"));
+    EXPECT_EQ(SprachpaketLabels(35, pfad), QStringLiteral("Bearbeiter/-in"));
+    for (int i = 0; i < SprachpaketBeschriftungen; ++i)
+        EXPECT_FALSE(SprachpaketLabels(i, pfad).endsWith(u':')) << "Zeile " << i;
     EXPECT_TRUE(SprachpaketOptionen(39, pfad).contains(QStringLiteral("Zweischichtsystem")));
     for (int i = 36; i < SprachpaketZeilen; ++i) {
         const QStringList liste = SprachpaketOptionen(i, pfad);
