@@ -556,4 +556,87 @@ TEST_F(DateiFenster, UserFeaturePageEndsTheScrollRangeWhateverPageCameBefore)
     EXPECT_FALSE(form().C(QStringLiteral("steuer_panel")).Visible());
 }
 
+TEST_F(DateiFenster, DescriptionHeadingIsRebuiltFromTheStepCaptionAndPageOneIsOneStack)
+{
+    klientbreite(1001);
+    form().C(QStringLiteral("ablauf2")).setCaption(QStringLiteral("Tätigkeits-\r\nbeschrei\r\nbung"));
+    form().C(QStringLiteral("taetigkeit_panel")).setVisible(true);
+    form().C(QStringLiteral("taetigkeit_panel2")).setVisible(true);
+    aufSchritt(2);
+    form().FormResize();  // a second run adds no second suffix
+    EXPECT_EQ(form().C(QStringLiteral("bereich")).Caption(),
+              QStringLiteral("Tätigkeits- beschrei bung (Seite 1 von 2)"));
+    EXPECT_FALSE(form().C(QStringLiteral("taetigkeit_panel2")).Visible());
+
+    const ui::Control& panel = form().C(QStringLiteral("taetigkeit_panel"));
+    EXPECT_EQ(panel.Top(), unterkante(form().C(QStringLiteral("bereich"))) + 20);
+    EXPECT_EQ(panel.Width(), 504);
+    int top = 20;
+    const ui::Control* eingabe = nullptr;
+    for (const char* paar : {"taetigkeit_edit", "anzahl_edit", "berufsbereich_combo", "unternehmen_memo",
+                             "beschaeftigte_edit", "betriebsbereich_edit", "ansprechpartner_edit", "branche_combo",
+                             "unfall_edit"}) {
+        SCOPED_TRACE(paar);
+        const QString name = QStringLiteral("taetigkeit_") + QLatin1String(paar);
+        const ui::Control& label = form().C(name.left(name.lastIndexOf(QLatin1Char('_'))) + QStringLiteral("_label"));
+        eingabe = &form().C(name);
+        EXPECT_EQ(label.Left(), 20);
+        EXPECT_EQ(label.Top(), top);
+        EXPECT_EQ(eingabe->Left(), 20);
+        EXPECT_EQ(eingabe->Top(), unterkante(label));
+        EXPECT_EQ(eingabe->Width(), 504 - 40);
+        top = unterkante(*eingabe) + 20;
+    }
+    EXPECT_EQ(panel.Height(), unterkante(*eingabe) + 20);
+    EXPECT_EQ(form().C(QStringLiteral("steuer_panel")).Top(), unterkante(panel) + 20);
+    EXPECT_TRUE(form().C(QStringLiteral("frage_zurueck")).Visible());
+
+    // Neither page shown: nothing is laid out, the bar and both buttons are shown where they were.
+    form().C(QStringLiteral("taetigkeit_panel")).setVisible(false);
+    const int leisteTop = form().C(QStringLiteral("steuer_panel")).Top();
+    form().FormResize();
+    EXPECT_EQ(form().C(QStringLiteral("steuer_panel")).Top(), leisteTop);
+    EXPECT_TRUE(form().C(QStringLiteral("steuer_panel")).Visible());
+    EXPECT_TRUE(form().C(QStringLiteral("frage_vor")).Visible());
+    EXPECT_TRUE(form().C(QStringLiteral("frage_zurueck")).Visible());
+}
+
+TEST_F(DateiFenster, ProfilePageWrapsItsTextsAndKeepsTheGroups30Apart)
+{
+    klientbreite(900);
+    aufSchritt(9);
+    const ui::Control& panel = form().C(QStringLiteral("profil_panel"));
+    const int w = panel.Width();
+    EXPECT_EQ(w, 403);
+    const char* gruppen[][3] = {
+        {"profil_kurzversion", "profil_kurzversion_text", "profil_kurzversion_button"},
+        {"profil_detailversion", "profil_detailversion_text", "profil_detailversion_button"},
+        {"profil_datenexport", "profil_datenexport_text", "profil_datenexport_button"},
+        {"profil_massnahmen", "profil_massnahmen_text", "profil_massnahmen_link"},
+    };
+    int kopfTop = 20;
+    const ui::Control* aktion = nullptr;
+    for (const auto& g : gruppen) {
+        SCOPED_TRACE(g[0]);
+        const ui::Control& kopf = form().C(QLatin1String(g[0]));
+        const ui::Control& text = form().C(QLatin1String(g[1]));
+        aktion = &form().C(QLatin1String(g[2]));
+        EXPECT_EQ(kopf.Left(), 20);
+        EXPECT_EQ(kopf.Top(), kopfTop);
+        EXPECT_EQ(text.Top(), unterkante(kopf) + 10);
+        EXPECT_EQ(text.Width(), w - 40);
+        EXPECT_GT(text.Height(), 2 * kopf.Height());  // wrapped over several lines
+        EXPECT_EQ(aktion->Left(), 20);
+        EXPECT_EQ(aktion->Top(), unterkante(text) + 10);
+        kopfTop = unterkante(*aktion) + 30;
+    }
+    EXPECT_EQ(panel.Height(), unterkante(*aktion) + 20);
+    EXPECT_TRUE(form().C(QStringLiteral("steuer_panel")).Visible());
+    EXPECT_EQ(form().C(QStringLiteral("steuer_panel")).Top(), unterkante(panel) + 20);
+    EXPECT_FALSE(form().C(QStringLiteral("frage_vor")).Visible());
+    EXPECT_FALSE(form().C(QStringLiteral("frage_zurueck")).Visible());
+    for (int n = 0; n <= 10; ++n)
+        EXPECT_EQ(form().C(QStringLiteral("hinweis_definition%1").arg(n)).Caption(), QString()) << n;
+}
+
 }  // namespace
