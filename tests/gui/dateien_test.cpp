@@ -334,6 +334,42 @@ TEST_F(DateiFenster, AddRenameAndDeleteKeepListAndRecordsTogether)
     EXPECT_EQ(boxen(Art::Fehler), 0);
 }
 
+// Selecting fills the feature list from the record; an empty list, no
+// selection and a damaged count each have their own outcome.
+TEST_F(DateiFenster, SelectingWithoutSelectionTakesTheLastAndADamagedCountStopsAfterEmptyingTheList)
+{
+    ui::ListBox& liste = taetigkeiten();
+    liste.clear();
+    merkmale().setItems({QStringLiteral("bleibt")});
+    const Fragenliste vorher = form().Fragenkatalog[41];
+    liste.klickMelden();
+    EXPECT_EQ(merkmale().Items(), QStringList{QStringLiteral("bleibt")}) << "an empty list changes nothing";
+    EXPECT_EQ(form().Fragenkatalog[41], vorher);
+
+    testovu::schreiben(pfad(QStringLiteral("x.ovu")),
+                       testovu::bytes({satz("A", {}, tags({{"Zusatzfragenanzahl", "2"}, {"Zusatzfrage 0", "a0"},
+                                                           {"Zusatzfrage 1", "a1"}, {"Zusatzfrage 2", "a2"}})),
+                                       satz("B", {}, tags({{"Zusatzfragenanzahl", "zwei"}})),
+                                       satz("C", {}, tags({{"Zusatzfragenanzahl", "-1"}, {"Zusatzfrage 0", "alt"}}))}));
+    oeffnen(QStringLiteral("x.ovu"));
+    EXPECT_EQ(merkmale().Items(), (QStringList{"a0", "a1", "a2"}));
+
+    liste.setItemIndex(-1);
+    liste.klickMelden();
+    EXPECT_EQ(liste.ItemIndex(), 2);
+    EXPECT_TRUE(merkmale().Items().isEmpty()) << "\"-1\" adds nothing";
+    EXPECT_EQ(form().Fragenkatalog[41][1], QStringLiteral(" "));
+
+    liste.setItemIndex(0);
+    liste.klickMelden();
+    const Fragenliste vonA = form().Fragenkatalog[41];
+    liste.setItemIndex(1);
+    liste.klickMelden();
+    EXPECT_EQ(boxen(Art::Fehler), 1);
+    EXPECT_TRUE(merkmale().Items().isEmpty());
+    EXPECT_EQ(form().Fragenkatalog[41], vonA) << "entry 41 is not rebuilt";
+}
+
 // ---- User-defined features --------------------------------------------------
 
 // One activity whose features and question-10 answers the test sets up.

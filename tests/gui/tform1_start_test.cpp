@@ -3,7 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <QDir>
+#include <QEvent>
+#include <QMainWindow>
 
 namespace {
 
@@ -25,6 +28,10 @@ TEST_F(Start, WindowComesUpOnTheHomePageWithoutAnyBox)
     EXPECT_EQ(form.C(QStringLiteral("RadioButton4")).Top(), -50);
     EXPECT_EQ(form.C(QStringLiteral("int0")).Top(), -50);
     EXPECT_TRUE(form.Taetigkeiten.isEmpty());
+    // Maximised on "Allgemeines", and the first change of view stores nothing.
+    EXPECT_EQ(form.Form().WindowState(), ui::Fensterzustand::Maximiert);
+    EXPECT_EQ(form.C(QStringLiteral("menu_label1")).Tag(), 1);
+    EXPECT_FALSE(form.SpeichernFreigabe);
 }
 
 TEST_F(Start, MissingLanguageFileIsReported)
@@ -56,6 +63,27 @@ TEST_F(Start, ActivationGivesTheWorkingSizeAndAsksForFeedbackOnADrawOfThree)
     EXPECT_EQ(oeffner.aufrufe[0].ziel, form.Verweisliste.at(2));
     EXPECT_EQ(dialoge.letzte(ui::TestDialoge::Art::Frage)->titel, QStringLiteral("Feedback"));
     EXPECT_EQ(form.Form().WindowState(), ui::Fensterzustand::Normal);
+}
+
+// An activation that arrives while the activation handler runs (the feedback
+// box is modal) does not run the handler a second time inside the first.
+TEST_F(Start, ActivationIsNotReentered)
+{
+    int zuege = 0;
+    TForm1* fenster = nullptr;
+    TForm1 form({dialoge, oeffner,
+                 [&](int) {
+                     if (++zuege < 5) {
+                         QEvent wieder(QEvent::WindowActivate);
+                         QCoreApplication::sendEvent(fenster->Form().fenster(), &wieder);
+                     }
+                     return 0;
+                 },
+                 QDir::currentPath()});
+    fenster = &form;
+    QEvent aktivierung(QEvent::WindowActivate);
+    QCoreApplication::sendEvent(form.Form().fenster(), &aktivierung);
+    EXPECT_EQ(zuege, 1);
 }
 
 }  // namespace
