@@ -579,3 +579,17 @@ TEST(Detailprofil, echterRtfLeserFindetDieTexte)
 }
 
 } // namespace
+
+TEST(Detailprofil, RecordRearrangedOnlyWhenTheFileIsWritten)
+{
+    QTemporaryDir dir;
+    Taetigkeitsprofil p;
+    p[4] = DatenInString(p[4], "Antwort Frage 10 Unterfrage 0", "ja");
+    p[4] = DatenInString(p[4], "Bemerkung Frage 10 Unterfrage 0", "laut");
+    const Taetigkeitsprofil vorher = p;
+    EXPECT_FALSE(DetailprofilSchreiben(dir.filePath("fehlt/d.rtf"), p, {"Hitze"}, {}));
+    EXPECT_EQ(p, vorher);
+    ASSERT_TRUE(DetailprofilSchreiben(dir.filePath("d.rtf"), p, {"Hitze"}, {}));
+    EXPECT_EQ(DatenAusString(p[4], "Antwort Frage 10 Unterfrage 1"), "ja");
+    EXPECT_EQ(DatenAusString(p[4], "Bemerkung Frage 10 Unterfrage 1"), "laut");
+}
