@@ -17,7 +17,7 @@ QString zieldateiWaehlen(TForm1& form, const QString& dialog, const QString& end
     d.setDefaultExt(endung);
     d.setFilterIndex(1);
     const QString pfad = form.Dialoge().speichern(d);
-    if (namenVergessen)
+    if (namenVergessen && !pfad.isEmpty())
         d.setFileName(QString());
     return pfad;
 }
