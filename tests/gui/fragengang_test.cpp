@@ -509,3 +509,130 @@ TEST_F(Fragengang, ScaleNamesOutsideTheCatalogue)
 }
 
 }  // namespace
+
+namespace {
+
+using Fragengang = FragengangFixture;
+
+// Both description pages go into string 0 under their tags and come back; an
+// empty record shows empty fields, first entries and no option chosen.
+TEST_F(Fragengang, DescriptionPagesStoreAndLoadEveryField)
+{
+    dateiOeffnen();
+    form->LB("verzeichnis_auswahl_listbox").setItems({"Tätigkeit <1>", "Tätigkeit 2"});
+    form->LB("verzeichnis_auswahl_listbox").setItemIndex(0);
+    schritt(2);
+    EXPECT_EQ(form->E("taetigkeit_taetigkeit_edit").Text(), "Tätigkeit [1]");
+    EXPECT_EQ(form->CO("taetigkeit_branche_combo").ItemIndex(), 0);
+
+    struct Feld {
+        const char* control;
+        const char* tag;
+        const char* eingabe;  // typed text, or "x" to check a box or option
+        const char* gespeichert;
+    };
+    const Feld seite1[] = {
+        {"taetigkeit_anzahl_edit", "Anzahl", "3", "3"},
+        {"taetigkeit_unternehmen_memo", "Unternehmen", "Firma\r\nStraße 1", "Firma\r\nStraße 1"},
+        {"taetigkeit_beschaeftigte_edit", "Beschäftigte", "40", "40"},
+        {"taetigkeit_betriebsbereich_edit", "Betriebsbereich", "Lager", "Lager"},
+        {"taetigkeit_ansprechpartner_edit", "Ansprechpartner", "Frau <A>", "Frau [A]"},
+        {"taetigkeit_unfall_edit", "Unfall", "Kasse", "Kasse"},
+    };
+    const Feld seite2[] = {
+        {"taetigkeit_qualifikation_sonstige_memo", "Qualifikation-Sonstige", "Q", "Q"},
+        {"taetigkeit_kenntnisse_memo", "Kenntnisse", "K1\r\nK2", "K1\r\nK2"},
+        {"taetigkeit_arbeitsaufgaben_memo", "Arbeitsaufgaben", "A", "A"},
+        {"taetigkeit_arbeitsplatz_memo", "Arbeitsplatz", "P", "P"},
+        {"taetigkeit_arbeitsmittel_memo", "Arbeitsmittel", "M", "M"},
+        {"taetigkeit_arbeitszeit_teilzeit_radio", "Voll-/Teilzeit", "x", "Teilzeit"},
+        {"taetigkeit_arbeitszeit_vollzeit_edit", "Vollzeit-Zeiten", "8-16", "8-16"},
+        {"taetigkeit_arbeitszeit_teilzeit_edit", "Teilzeit-Zeiten", "8-12", "8-12"},
+        {"taetigkeit_arbeitszeit_stunden_edit", "Stunden/Woche", "20", "20"},
+        {"taetigkeit_arbeitszeit_gleitzeit_check", "Gleitzeit", "x", "ja"},
+        {"taetigkeit_arbeitszeit_gleitzeit_edit", "Gleitzeit-Zeiten", "7-19", "7-19"},
+        {"taetigkeit_arbeitszeit_kernzeit_edit", "Kernzeit-Zeiten", "9-15", "9-15"},
+        {"taetigkeit_arbeitszeit_unregelmaessig_check", "Unregelmäßig", "x", "ja"},
+        {"taetigkeit_arbeitszeit_sonntag_check", "Sonntag", "x", "ja"},
+        {"taetigkeit_arbeitszeit_sonstige_edit", "Arbeitszeit-Sonstige", "S", "S"},
+        {"taetigkeit_schichtarbeit_nein_radio", "Schichtarbeit", "x", "nein"},
+        {"taetigkeit_schichtarbeit_sonstige_edit", "Schichtarbeit-Sonstige", "T", "T"},
+        {"taetigkeit_einzelarbeitsplatz_gemeinschaft_radio", "Einzel-/Gemeinschaftsarbeitsplatz", "x",
+         "Gemeinschaftsarbeitsplatz"},
+        {"taetigkeit_einzelarbeitsplatz_anzahl_edit", "Anzahl Personen", "4", "4"},
+        {"taetigkeit_weiteres_memo", "Weiteres", "W", "W"},
+        {"taetigkeit_datum_edit", "Datum", "1.2.2018", "1.2.2018"},
+        {"taetigkeit_bearbeiter_edit", "Bearbeiter", "B", "B"},
+    };
+    auto eingeben = [this](const Feld& f) {
+        ui::Control& c = form->C(QString::fromLatin1(f.control));
+        if (QLatin1String(f.eingabe) == QLatin1String("x")) {
+            if (auto* rb = dynamic_cast<ui::RadioButton*>(&c))
+                rb->setChecked(true);
+            else
+                form->CB(QString::fromLatin1(f.control)).setChecked(true);
+        } else {
+            c.setCaption(QString::fromUtf8(f.eingabe));
+        }
+    };
+    auto gezeigt = [this](const Feld& f) {
+        ui::Control& c = form->C(QString::fromLatin1(f.control));
+        if (QLatin1String(f.eingabe) != QLatin1String("x"))
+            return c.Caption() == QString::fromUtf8(f.eingabe);
+        if (auto* rb = dynamic_cast<ui::RadioButton*>(&c))
+            return rb->Checked();
+        return form->CB(QString::fromLatin1(f.control)).Checked();
+    };
+
+    for (const Feld& f : seite1)
+        eingeben(f);
+    form->CO("taetigkeit_branche_combo").setItemIndex(2);
+    weiter();
+    for (const Feld& f : seite1)
+        EXPECT_EQ(wert(0, QString::fromUtf8(f.tag)), QString::fromUtf8(f.gespeichert)) << f.tag;
+    EXPECT_EQ(wert(0, "Branche"), "2");
+    EXPECT_EQ(wert(0, "Tätigkeit"), "Tätigkeit [1]");
+
+    // A new record shows no option chosen; stored so, the groups write nothing.
+    for (const char* leer : {"taetigkeit_arbeitszeit_leer_radio", "taetigkeit_schichtarbeit_leer_radio",
+                             "taetigkeit_einzelarbeitsplatz_leer_radio"})
+        EXPECT_TRUE(form->RB(leer).Checked()) << leer;
+    zurueck();
+    for (const char* tag : {"Voll-/Teilzeit", "Schichtarbeit", "Einzel-/Gemeinschaftsarbeitsplatz"})
+        EXPECT_FALSE(form->Taetigkeiten[0][0].contains("<" + QByteArray(tag) + ">")) << tag;
+    EXPECT_EQ(wert(0, "Flexibel"), "nein");
+    weiter();
+
+    for (const Feld& f : seite2)
+        eingeben(f);
+    zurueck();
+    for (const Feld& f : seite2)
+        EXPECT_EQ(wert(0, QString::fromUtf8(f.tag)), QString::fromUtf8(f.gespeichert)) << f.tag;
+    EXPECT_EQ(wert(0, "Samstag"), "nein");
+    EXPECT_EQ(wert(0, "Qualifikation"), "0");
+
+    // The other activity is empty; then the first one comes back as stored.
+    schritt(1);
+    form->LB("verzeichnis_auswahl_listbox").setItemIndex(1);
+    schritt(2);
+    EXPECT_EQ(form->E("taetigkeit_anzahl_edit").Text(), "");
+    EXPECT_EQ(form->M("taetigkeit_unternehmen_memo").Text(), "");
+    weiter();
+    EXPECT_TRUE(form->RB("taetigkeit_schichtarbeit_leer_radio").Checked());
+    EXPECT_FALSE(form->CB("taetigkeit_arbeitszeit_gleitzeit_check").Checked());
+    EXPECT_EQ(form->M("taetigkeit_kenntnisse_memo").Text(), "");
+
+    schritt(1);
+    form->LB("verzeichnis_auswahl_listbox").setItemIndex(0);
+    schritt(2);
+    for (const Feld& f : seite1)
+        EXPECT_EQ(form->C(QString::fromLatin1(f.control)).Caption(), QString::fromUtf8(f.gespeichert)) << f.control;
+    EXPECT_EQ(form->CO("taetigkeit_branche_combo").ItemIndex(), 2);
+    weiter();
+    for (const Feld& f : seite2)
+        EXPECT_TRUE(gezeigt(f)) << f.control;
+    EXPECT_FALSE(form->CB("taetigkeit_arbeitszeit_samstag_check").Checked());
+    EXPECT_FALSE(form->RB("taetigkeit_arbeitszeit_leer_radio").Checked());
+}
+
+}  // namespace
