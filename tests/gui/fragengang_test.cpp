@@ -113,6 +113,10 @@ TEST_F(Fragengang, NeinWithdrawsTheTickedFeaturesOnly)
     EXPECT_TRUE(form->CB("detail_check2").Checked());
     antworten(2);
     EXPECT_FALSE(c("details_panel").Visible());
+    antworten(3);  // the boxes come back with the ticks they still hold
+    EXPECT_TRUE(c("details_panel").Visible());
+    EXPECT_TRUE(form->CB("detail_check5").Checked());
+    antworten(2);
     weiter();  // "nein" does not enter the bar
     EXPECT_FALSE(c("fragen_panel2").Visible());
     EXPECT_EQ(c("frage2").Tag(), 1);
@@ -633,6 +637,55 @@ TEST_F(Fragengang, DescriptionPagesStoreAndLoadEveryField)
         EXPECT_TRUE(gezeigt(f)) << f.control;
     EXPECT_FALSE(form->CB("taetigkeit_arbeitszeit_samstag_check").Checked());
     EXPECT_FALSE(form->RB("taetigkeit_arbeitszeit_leer_radio").Checked());
+}
+
+}  // namespace
+
+namespace {
+
+using Fragengang = FragengangFixture;
+
+// Rows of the walk that the scenarios above do not pass through.
+TEST_F(Fragengang, WalkFromEveryKindOfPage)
+{
+    struct Fall {
+        const char* name;
+        std::function<void(FragengangFixture&)> start;
+        bool weiter;
+        int pfeil;  // 0: no step arrow
+        int frage;  // question with Tag 1, 0: not checked
+        const char* meldung;
+    };
+    const Fall faelle[] = {
+        {"file page, Weiter", [](FragengangFixture& t) { t.schritt(1); }, true, 2, 0, nullptr},
+        {"description page 2, Weiter", [](FragengangFixture& t) { t.schritt(2); t.weiter(); }, true, 3, 1, nullptr},
+        {"section 2, last question", [](FragengangFixture& t) { t.schritt(4); t.frage(8); }, true, 5, 1, nullptr},
+        {"section 4, first question", [](FragengangFixture& t) { t.schritt(6); }, false, 5, 11, nullptr},
+        {"user-specific part, Weiter", [](FragengangFixture& t) { t.schritt(7); }, true, 9, 0, nullptr},
+        {"user-specific part, Zurück", [](FragengangFixture& t) { t.schritt(7); }, false, 6, 10, nullptr},
+        {"menu page, Weiter", [](FragengangFixture& t) { t.form->menu_label2Click(t.c("menu_label2")); }, true, 9, 0,
+         "Ende erreicht"},
+        {"menu page, Zurück", [](FragengangFixture& t) { t.form->menu_label4Click(t.c("menu_label4")); }, false, 0, 0,
+         "Anfang erreicht"},
+    };
+    dateiOeffnen();
+    for (const Fall& fall : faelle) {
+        SCOPED_TRACE(fall.name);
+        fall.start(*this);
+        dialoge.gezeigt.clear();
+        fall.weiter ? weiter() : zurueck();
+        EXPECT_EQ(dialoge.gezeigt.size(), fall.meldung ? 1u : 0u);
+        if (fall.meldung && !dialoge.gezeigt.empty())
+            EXPECT_EQ(dialoge.gezeigt[0].text, fall.meldung);
+        EXPECT_EQ(sichtbarePfeile(), fall.pfeil ? 1 : 0);
+        if (fall.pfeil)
+            EXPECT_TRUE(c(QStringLiteral("ablauf_pfeil%1").arg(fall.pfeil)).Visible());
+        if (fall.frage)
+            EXPECT_EQ(c(QStringLiteral("frage%1").arg(fall.frage)).Tag(), 1);
+        if (fall.pfeil == 2)
+            EXPECT_TRUE(c("taetigkeit_panel").Visible());
+        EXPECT_TRUE(form->SpeichernFreigabe);
+    }
 }
 
 }  // namespace
