@@ -118,7 +118,6 @@ void TForm1::frage1Click(ui::Control& Sender)
     if (!e) {
         // Not on a section step (a guard of the load has turned to step 1).
         FormResize();
-        HinweisVerweiseAbgleichen();
         DatenLaden(Sender);
         return;
     }
@@ -158,7 +157,6 @@ void TForm1::frage1Click(ui::Control& Sender)
     }
 
     FormResize();
-    HinweisVerweiseAbgleichen();
     DatenLaden(Sender);
 }
 
@@ -180,7 +178,6 @@ void TForm1::frage2Click(ui::Control& Sender)
     const Fragenliste* e = eintrag(*this, MarkierteFrage());
     if (!e || d < 1) {
         FormResize();
-        HinweisVerweiseAbgleichen();
         DatenLaden(Sender);
         return;
     }
@@ -192,7 +189,6 @@ void TForm1::frage2Click(ui::Control& Sender)
     hinweiseEinzeln(*this, *e, b + 7, b + 8, b + 9, b + 10, b + 11);
 
     FormResize();
-    HinweisVerweiseAbgleichen();
     DatenLaden(Sender);
 }
 

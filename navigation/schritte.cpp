@@ -123,8 +123,6 @@ void TForm1::ablauf1Click(ui::Control& Sender)
     }
 
     FormResize();
-    // The layout empties the hint labels these pages do not use.
-    HinweisVerweiseAbgleichen();
     DatenLaden(Sender);
 }
 

@@ -161,6 +161,9 @@ void TForm1::FormResize()
     if (C(QStringLiteral("menu_label4")).Tag() == 1)
         SeiteImpressum();
     Ende(*this);
+    // Whatever emptied a link of the hint column (a page block or a view
+    // change), an empty link takes no clicks.
+    HinweisVerweiseAbgleichen();
 }
 
 int TForm1::Layoutbreite() const
