@@ -1,12 +1,16 @@
 #!/usr/bin/env bash
 # Installs what the build needs on Debian (only what is missing) and configures
-# and builds the program and its tests in build/.
+# and builds the program, its tests and benchmarks in build/.
+# With --tests it also installs what the tests use: LibreOffice, which reads
+# the generated RTF and CSV files as a real reader, and Python for a CSV parser.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 packages=(build-essential cmake qt6-base-dev qt6-translations-l10n libgl1-mesa-dev
-          googletest libgtest-dev libbenchmark-dev fonts-dejavu-core
-          xvfb xauth libreoffice-writer-nogui libreoffice-calc-nogui python3)
+          googletest libgtest-dev libbenchmark-dev fonts-dejavu-core)
+if [ "${1:-}" = "--tests" ]; then
+  packages+=(libreoffice-writer-nogui libreoffice-calc-nogui python3)
+fi
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
