@@ -10,6 +10,8 @@
 #include <algorithm>
 #include <initializer_list>
 
+using layout::Anzeigen;
+using layout::HinweiseLeeren;
 using layout::RechterRand;
 using layout::Unterkante;
 
@@ -21,18 +23,6 @@ const QString kDateiHinweis = QStringLiteral(
     "wichtige Daten zu verlieren.\r\n\r\n\r\n"
     "Unter \"Liste der Tätigkeit\" können Sie neue Tätigkeitsbezeichnungen eintragen, vorhandene umbenennen "
     "oder löschen und die Tätigkeit markieren, die Sie bearbeiten möchten.\r\n");
-
-void zeigen(TForm1& form, std::initializer_list<const char*> namen, bool sichtbar)
-{
-    for (const char* name : namen)
-        form.C(QLatin1String(name)).setVisible(sichtbar);
-}
-
-void hinweiseLeeren(TForm1& form, int von, int bis)
-{
-    for (int n = von; n <= bis; ++n)
-        form.C(QStringLiteral("hinweis_definition") + QString::number(n)).setCaption(QString());
-}
 
 void leiste(TForm1& form, bool sichtbar, bool vor, bool zurueck)
 {
@@ -198,7 +188,7 @@ void Beschreibung2(TForm1& form)
     gemeinschaft.setTop(Unterkante(einzel));
     personen.setLeft(RechterRand(gemeinschaft) + 5);
     personen.setWidth(platzGruppe.Width() - personen.Left());
-    personen.setTop(gemeinschaft.Top() + (gemeinschaft.Height() - personen.Height()) / 2);
+    layout::Zeilenmitte(personen, gemeinschaft.Top(), gemeinschaft);
     platzGruppe.setHeight(Unterkante(personen));
 
     top = Unterkante(platzGruppe) + 20;
@@ -215,12 +205,12 @@ void Beschreibung2(TForm1& form)
 
 void TForm1::SeiteDatei()
 {
-    zeigen(*this, {"verzeichnis_panel", "steuer_panel"}, true);
-    zeigen(*this, {"home_panel", "profil_panel", "int_panel", "fragen_panel", "weiterefragen_panel", "frage_label",
-                   "details_panel", "taetigkeit_panel", "taetigkeit_panel2", "antwort_panel"},
-           false);
+    Anzeigen(*this, {"verzeichnis_panel", "steuer_panel"}, true);
+    Anzeigen(*this, {"home_panel", "profil_panel", "int_panel", "fragen_panel", "weiterefragen_panel", "frage_label",
+                     "details_panel", "taetigkeit_panel", "taetigkeit_panel2", "antwort_panel"},
+             false);
     leiste(*this, true, true, false);
-    hinweiseLeeren(*this, 2, 10);
+    HinweiseLeeren(*this, 2, 10);
 
     ui::Label& kopf = L(QStringLiteral("hinweis_definition0"));
     const int hinweisbreite = C(QStringLiteral("hinweise_panel")).Width() - 2 * kopf.Left();
@@ -270,11 +260,11 @@ void TForm1::SeiteDatei()
 
 void TForm1::SeiteBeschreibung()
 {
-    zeigen(*this, {"home_panel", "profil_panel", "int_panel", "fragen_panel", "weiterefragen_panel", "frage_label",
-                   "verzeichnis_panel", "details_panel", "antwort_panel"},
-           false);
+    Anzeigen(*this, {"home_panel", "profil_panel", "int_panel", "fragen_panel", "weiterefragen_panel", "frage_label",
+                     "verzeichnis_panel", "details_panel", "antwort_panel"},
+             false);
     leiste(*this, true, true, true);
-    hinweiseLeeren(*this, 3, 10);
+    HinweiseLeeren(*this, 3, 10);
 
     ui::Control& seite1 = C(QStringLiteral("taetigkeit_panel"));
     ui::Control& seite2 = C(QStringLiteral("taetigkeit_panel2"));
@@ -299,12 +289,12 @@ void TForm1::SeiteBeschreibung()
 void TForm1::SeiteMerkmale()
 {
     C(QStringLiteral("weiterefragen_panel")).setVisible(true);
-    zeigen(*this, {"home_panel", "profil_panel", "fragen_panel", "frage_label", "details_panel", "taetigkeit_panel",
-                   "taetigkeit_panel2", "verzeichnis_panel", "int_panel", "antwort_panel"},
-           false);
+    Anzeigen(*this, {"home_panel", "profil_panel", "fragen_panel", "frage_label", "details_panel", "taetigkeit_panel",
+                     "taetigkeit_panel2", "verzeichnis_panel", "int_panel", "antwort_panel"},
+             false);
     leiste(*this, false, true, true);
-    hinweiseLeeren(*this, 0, 0);
-    hinweiseLeeren(*this, 2, 10);
+    HinweiseLeeren(*this, 0, 0);
+    HinweiseLeeren(*this, 2, 10);
 
     ui::Control& panel = C(QStringLiteral("weiterefragen_panel"));
     layout::Inhaltsspalte(*this, panel);
@@ -339,12 +329,12 @@ void TForm1::SeiteMerkmale()
 
 void TForm1::SeiteProfil()
 {
-    zeigen(*this, {"profil_panel", "steuer_panel"}, true);
-    zeigen(*this, {"home_panel", "fragen_panel", "weiterefragen_panel", "frage_label", "details_panel",
-                   "taetigkeit_panel", "taetigkeit_panel2", "verzeichnis_panel", "int_panel", "antwort_panel"},
-           false);
+    Anzeigen(*this, {"profil_panel", "steuer_panel"}, true);
+    Anzeigen(*this, {"home_panel", "fragen_panel", "weiterefragen_panel", "frage_label", "details_panel",
+                     "taetigkeit_panel", "taetigkeit_panel2", "verzeichnis_panel", "int_panel", "antwort_panel"},
+             false);
     leiste(*this, true, false, false);
-    hinweiseLeeren(*this, 0, 10);
+    HinweiseLeeren(*this, 0, 10);
 
     ui::Control& panel = C(QStringLiteral("profil_panel"));
     layout::Inhaltsspalte(*this, panel);

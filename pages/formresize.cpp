@@ -7,15 +7,11 @@
 
 #include <algorithm>
 
+using layout::Nummeriert;
 using layout::RechterRand;
 using layout::Unterkante;
 
 namespace {
-
-QString nummeriert(const char* praefix, int n)
-{
-    return QLatin1String(praefix) + QString::number(n);
-}
 
 bool sichtbar(const TForm1& form, const char* name)
 {
@@ -30,9 +26,9 @@ void Rahmen(TForm1& form)
     ui::Control& mehr = form.C(QStringLiteral("hinweis_definition10"));
     mehr.setFontStyle(true, false, mehr.Caption() == QStringLiteral("[mehr]"));
 
-    for (const char* name : {"home_link5", "home_link6", "rot_panel", "logo_panel", "navi_strich_oben",
-                             "navi_strich_mitte", "navi_strich_unten"})
-        form.C(QLatin1String(name)).setVisible(false);
+    layout::Anzeigen(form, {"home_link5", "home_link6", "rot_panel", "logo_panel", "navi_strich_oben",
+                            "navi_strich_mitte", "navi_strich_unten"},
+                     false);
 
     ui::Control& ecke = form.C(QStringLiteral("ecke_oben_rechts"));
     ecke.setTop(0);
@@ -50,15 +46,15 @@ void Rahmen(TForm1& form)
     ui::Control* vorher = &form.C(QStringLiteral("menu_label1"));
     vorher->setLeft(48);
     for (int n = 1; n <= 5; ++n) {
-        ui::Control& abstand = form.C(nummeriert("abstand_menu", n));
+        ui::Control& abstand = form.C(Nummeriert("abstand_menu", n));
         abstand.setLeft(RechterRand(*vorher) + 10);
-        ui::Control& label = form.C(nummeriert("menu_label", n + 1));
+        ui::Control& label = form.C(Nummeriert("menu_label", n + 1));
         label.setLeft(RechterRand(abstand) + 10);
         vorher = &label;
     }
     const int abstandTop = form.C(QStringLiteral("menu_label1")).Top();
     for (int n = 1; n <= 5; ++n)
-        form.C(nummeriert("abstand_menu", n)).setTop(abstandTop);
+        form.C(Nummeriert("abstand_menu", n)).setTop(abstandTop);
 
     ui::Control& ablauf = form.C(QStringLiteral("ablauf"));
     ablauf.setLeft(20);
@@ -91,7 +87,7 @@ void Seite(TForm1& form)
 void Hinweisspalte(TForm1& form)
 {
     ui::Control& panel = form.C(QStringLiteral("hinweise_panel"));
-    auto h = [&form](int n) -> ui::Control& { return form.C(nummeriert("hinweis_definition", n)); };
+    auto h = [&form](int n) -> ui::Control& { return form.C(Nummeriert("hinweis_definition", n)); };
 
     // Each label directly, not copied from its neighbour: the non-wrapping
     // hinweis_definition3 keeps the width of its caption.
@@ -129,14 +125,8 @@ void Hinweisspalte(TForm1& form)
 void Ende(TForm1& form)
 {
     ui::Control& leiste = form.C(QStringLiteral("steuer_panel"));
-    if (leiste.Visible()) {
-        ui::Control& vor = form.C(QStringLiteral("frage_vor"));
-        ui::Control& zurueck = form.C(QStringLiteral("frage_zurueck"));
-        vor.setLeft(leiste.Width() - vor.Width() - 20);
-        vor.setTop(0);
-        zurueck.setLeft(vor.Left() - zurueck.Width() - 20);
-        zurueck.setTop(0);
-    }
+    if (leiste.Visible())
+        layout::Leistenknoepfe(form);
 
     form.Form().setScrollPosition(0);
 

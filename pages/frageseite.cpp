@@ -6,6 +6,7 @@
 #include "app/tform1.h"
 #include "pages/layoutregeln.h"
 
+using layout::Nummeriert;
 using layout::RechterRand;
 using layout::Unterkante;
 
@@ -14,19 +15,14 @@ namespace {
 constexpr int kDetailChecks = 12;  // detail_check1 .. detail_check12
 constexpr int kStufen = 4;          // int1 .. int4, int_label1 .. int_label4
 
-QString nummeriert(const char* praefix, int n)
-{
-    return QLatin1String(praefix) + QString::number(n);
-}
-
 // One bar of numbers and separators ("Fragenleiste"): numbers 1 .. n with the
 // separator after each, 10 pixels on either side; a number whose separator
 // would not end strictly inside the panel starts a new row under the first
 // number. Returns the number with Tag 1 (or nullptr).
 ui::Control* Fragenleiste(TForm1& form, ui::Control& panel, const char* nummer, const char* trenner, int n)
 {
-    auto N = [&](int i) -> ui::Control& { return form.C(nummeriert(nummer, i)); };
-    auto S = [&](int i) -> ui::Control& { return form.C(nummeriert(trenner, i)); };
+    auto N = [&](int i) -> ui::Control& { return form.C(Nummeriert(nummer, i)); };
+    auto S = [&](int i) -> ui::Control& { return form.C(Nummeriert(trenner, i)); };
     const int zeilenanfang = S(0).Left() + S(0).Width() + 10;
     ui::Control* markiert = nullptr;
     for (int i = 1; i <= n; ++i) {
@@ -123,24 +119,26 @@ void Knopfleiste(TForm1& form)
     leiste.setLeft(antwort.Left());
     leiste.setTop(Unterkante(antwort) + 20);
     leiste.setWidth(antwort.Width());
-    ui::Control& vor = form.C(QStringLiteral("frage_vor"));
-    vor.setLeft(leiste.Width() - vor.Width() - 20);
-    vor.setTop(0);
-    ui::Control& zurueck = form.C(QStringLiteral("frage_zurueck"));
-    zurueck.setLeft(vor.Left() - zurueck.Width() - 20);
-    zurueck.setTop(0);
-    leiste.setHeight(Unterkante(vor));
+    layout::Leistenknoepfe(form);
+    leiste.setHeight(Unterkante(form.C(QStringLiteral("frage_vor"))));
+}
+
+// The check boxes or the scale: 20 below the bottom bar, as wide as the
+// answer panel.
+void UnterDerLeiste(TForm1& form, ui::Control& panel)
+{
+    const ui::Control& leiste = form.C(QStringLiteral("steuer_panel"));
+    panel.setLeft(leiste.Left());
+    panel.setTop(Unterkante(leiste) + 20);
+    panel.setWidth(form.C(QStringLiteral("antwort_panel")).Width());
 }
 
 // The check boxes follow one another without gaps; the panel ends 30 below
 // the Top of the last visible one.
 void Detailauswahl(TForm1& form)
 {
-    const ui::Control& leiste = form.C(QStringLiteral("steuer_panel"));
     ui::Control& panel = form.C(QStringLiteral("details_panel"));
-    panel.setLeft(leiste.Left());
-    panel.setTop(Unterkante(leiste) + 20);
-    panel.setWidth(form.C(QStringLiteral("antwort_panel")).Width());
+    UnterDerLeiste(form, panel);
 
     ui::Control& anweisung = form.C(QStringLiteral("details_label"));
     anweisung.setTop(10);
@@ -151,11 +149,11 @@ void Detailauswahl(TForm1& form)
     erste.setLeft(anweisung.Left());
     erste.setHint(erste.Caption());
     for (int i = 1; i <= kDetailChecks; ++i) {
-        ui::Control& box = form.C(nummeriert("detail_check", i));
+        ui::Control& box = form.C(Nummeriert("detail_check", i));
         if (!box.Visible())
             continue;
         box.setLeft(anweisung.Left());
-        box.setTop(i == 1 ? Unterkante(anweisung) + 5 : Unterkante(form.C(nummeriert("detail_check", i - 1))));
+        box.setTop(i == 1 ? Unterkante(anweisung) + 5 : Unterkante(form.C(Nummeriert("detail_check", i - 1))));
         box.setHint(box.Caption());
         panel.setHeight(box.Top() + 30);  // from the first box on, so that a single box has its room too
     }
@@ -165,24 +163,21 @@ void Detailauswahl(TForm1& form)
 // wrapped at the current width.
 void Intensitaet(TForm1& form)
 {
-    const ui::Control& leiste = form.C(QStringLiteral("steuer_panel"));
     ui::Control& panel = form.C(QStringLiteral("int_panel"));
-    panel.setLeft(leiste.Left());
-    panel.setTop(Unterkante(leiste) + 20);
-    panel.setWidth(form.C(QStringLiteral("antwort_panel")).Width());
+    UnterDerLeiste(form, panel);
     ui::Control& anweisung = form.C(QStringLiteral("int_anweisung"));
     const int links = form.C(QStringLiteral("RadioButton1")).Left();
     anweisung.setLeft(links);
 
     const int textbreite = panel.Width() - form.C(QStringLiteral("int_label1")).Left() - 20;
     for (int i = 1; i <= kStufen; ++i) {
-        ui::Label& text = form.L(nummeriert("int_label", i));
+        ui::Label& text = form.L(Nummeriert("int_label", i));
         if (!text.Visible())
             continue;
-        text.setTop(i == 1 ? Unterkante(anweisung) + 20 : Unterkante(form.C(nummeriert("int_label", i - 1))) + 20);
+        text.setTop(i == 1 ? Unterkante(anweisung) + 20 : Unterkante(form.C(Nummeriert("int_label", i - 1))) + 20);
         text.LabelUmbrechen(textbreite);
-        ui::Control& wahl = form.C(nummeriert("int", i));
-        wahl.setTop(text.Top() + (text.Height() - wahl.Height()) / 2);
+        ui::Control& wahl = form.C(Nummeriert("int", i));
+        layout::Zeilenmitte(wahl, text.Top(), text);
         wahl.setLeft(links);
         panel.setHeight(Unterkante(text) + 20);
     }
@@ -195,9 +190,9 @@ void Skalenlinien(TForm1& form)
     ui::Control& laengs = form.C(QStringLiteral("int_linie_laengs1"));
     const int breite = form.C(QStringLiteral("int_panel")).Width() - 20;
     for (int k = 1; k < kStufen; ++k) {
-        ui::Control& quer = form.C(nummeriert("int_linie_quer", k));
-        const ui::Control& oben = form.C(nummeriert("int_label", k));
-        const ui::Control& unten = form.C(nummeriert("int_label", k + 1));
+        ui::Control& quer = form.C(Nummeriert("int_linie_quer", k));
+        const ui::Control& oben = form.C(Nummeriert("int_label", k));
+        const ui::Control& unten = form.C(Nummeriert("int_label", k + 1));
         if (!unten.Visible()) {
             quer.setVisible(false);
             continue;
@@ -214,19 +209,18 @@ void Skalenlinien(TForm1& form)
 
 void TForm1::SeiteFrage()
 {
-    for (const char* name : {"frage_vor", "frage_zurueck", "fragen_panel", "frage_label", "steuer_panel", "antwort_panel"})
-        C(QLatin1String(name)).setVisible(true);
-    for (const char* name : {"home_panel", "profil_panel", "taetigkeit_panel", "taetigkeit_panel2", "weiterefragen_panel",
-                             "verzeichnis_panel"})
-        C(QLatin1String(name)).setVisible(false);
+    layout::Anzeigen(*this, {"frage_vor", "frage_zurueck", "fragen_panel", "frage_label", "steuer_panel",
+                             "antwort_panel"},
+                     true);
+    layout::Anzeigen(*this, {"home_panel", "profil_panel", "taetigkeit_panel", "taetigkeit_panel2",
+                             "weiterefragen_panel", "verzeichnis_panel"},
+                     false);
 
     // Question bar; its first number stands where the detail bar's does, after
     // the wider title "Detailfragen:".
     ui::Control& fragen = C(QStringLiteral("fragen_panel"));
     const ui::Control& bereich = C(QStringLiteral("bereich"));
-    fragen.setTop(Unterkante(bereich) + 20);
-    fragen.setLeft(bereich.Left());
-    fragen.setWidth(Inhaltsbreite());
+    layout::Inhaltsspalte(*this, fragen);
     C(QStringLiteral("frage")).setLeft(0);
     C(QStringLiteral("frage")).setTop(0);
     ui::Control& frage0 = C(QStringLiteral("frage0"));
@@ -305,10 +299,9 @@ void TForm1::SeiteFrage()
     if (C(QStringLiteral("ablauf_pfeil6")).Visible() && C(QStringLiteral("frage10")).Tag() == 1) {
         C(QStringLiteral("int_linie_laengs1")).setVisible(false);
         for (int k = 1; k < kStufen; ++k)
-            C(nummeriert("int_linie_quer", k)).setVisible(false);
+            C(Nummeriert("int_linie_quer", k)).setVisible(false);
         if (detailleiste.Visible())
-            for (int n = 0; n <= 10; ++n)
-                C(nummeriert("hinweis_definition", n)).setCaption(QString());
+            layout::HinweiseLeeren(*this, 0, 10);
     } else {
         C(QStringLiteral("int_linie_laengs1")).setVisible(true);
     }

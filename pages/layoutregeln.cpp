@@ -4,6 +4,18 @@
 
 namespace layout {
 
+void Anzeigen(const TForm1& form, std::initializer_list<const char*> namen, bool sichtbar)
+{
+    for (const char* name : namen)
+        form.C(QLatin1String(name)).setVisible(sichtbar);
+}
+
+void HinweiseLeeren(const TForm1& form, int von, int bis)
+{
+    for (int n = von; n <= bis; ++n)
+        form.C(Nummeriert("hinweis_definition", n)).setCaption(QString());
+}
+
 void Inhaltsspalte(const TForm1& form, ui::Control& seite)
 {
     const ui::Control& bereich = form.C(QStringLiteral("bereich"));
@@ -34,6 +46,17 @@ void Unterleiste(const TForm1& form, const ui::Control& seite)
     leiste.setTop(Unterkante(seite) + 20);
     leiste.setLeft(seite.Left());
     leiste.setWidth(seite.Width());
+}
+
+void Leistenknoepfe(const TForm1& form)
+{
+    const ui::Control& leiste = form.C(QStringLiteral("steuer_panel"));
+    ui::Control& vor = form.C(QStringLiteral("frage_vor"));
+    ui::Control& zurueck = form.C(QStringLiteral("frage_zurueck"));
+    vor.setLeft(leiste.Width() - vor.Width() - 20);
+    vor.setTop(0);
+    zurueck.setLeft(vor.Left() - zurueck.Width() - 20);
+    zurueck.setTop(0);
 }
 
 }  // namespace layout

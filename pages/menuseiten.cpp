@@ -13,15 +13,12 @@
 #include <algorithm>
 #include <initializer_list>
 
+using layout::Anzeigen;
+using layout::Nummeriert;
 using layout::RechterRand;
 using layout::Unterkante;
 
 namespace {
-
-QString nummeriert(const char* praefix, int n)
-{
-    return QLatin1String(praefix) + QString::number(n);
-}
 
 // Gaps of the stack: before a section head, between a head and its text.
 constexpr int VorKopf = 20;
@@ -32,16 +29,10 @@ struct Stapelplatz {
     int abstand;  // to the bottom of the label before
 };
 
-void Anzeigen(TForm1& form, std::initializer_list<const char*> namen, bool sichtbar)
-{
-    for (const char* name : namen)
-        form.C(QLatin1String(name)).setVisible(sichtbar);
-}
-
 void LinksAnzeigen(TForm1& form, bool sichtbar)
 {
     for (int n = 1; n <= 7; ++n)
-        form.C(nummeriert("home_link", n)).setVisible(sichtbar);
+        form.C(Nummeriert("home_link", n)).setVisible(sichtbar);
 }
 
 // Common step 1: home_panel instead of every step page, and no heading.
@@ -100,8 +91,8 @@ void LogosAnordnen(TForm1& form, int g)
     erstes.setTop(0);
     int reihenUnterkante = Unterkante(erstes);
     for (int k = 2; k <= 4; ++k) {
-        const ui::Control& vorher = form.C(nummeriert("logo", k - 1));
-        ui::Control& logo = form.C(nummeriert("logo", k));
+        const ui::Control& vorher = form.C(Nummeriert("logo", k - 1));
+        ui::Control& logo = form.C(Nummeriert("logo", k));
         if (RechterRand(vorher) + g + logo.Width() + erstes.Left() <= panel.Width()) {
             logo.setLeft(RechterRand(vorher) + g);
             logo.setTop(vorher.Top());
@@ -124,7 +115,7 @@ void HinweisspalteStrecken(TForm1& form)
     ui::Control& spalte = form.C(QStringLiteral("hinweise_panel"));
     int unten = Unterkante(form.C(QStringLiteral("hinweis_definition1")));
     for (int n = 0; n <= 10; ++n) {
-        const ui::Control& hinweis = form.C(nummeriert("hinweis_definition", n));
+        const ui::Control& hinweis = form.C(Nummeriert("hinweis_definition", n));
         if (hinweis.Visible() && !hinweis.Caption().trimmed().isEmpty())
             unten = std::max(unten, Unterkante(hinweis));
     }
@@ -172,7 +163,7 @@ void TForm1::SeiteAllgemeines()
     Anzeigen(*this, {"home_zusatz3", "home_zusatz3_text", "home_zusatz4", "home_zusatz4_text"}, false);
     // The form description has no cursor column; the links show the hand here.
     for (int n = 1; n <= 7; ++n)
-        C(nummeriert("home_link", n)).widget()->setCursor(Qt::PointingHandCursor);
+        C(Nummeriert("home_link", n)).widget()->setCursor(Qt::PointingHandCursor);
 
     TexteSetzen(*this, TexteAllgemeines());
     Stapeln(*this, {{"home_aufbau", VorKopf},
