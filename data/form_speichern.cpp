@@ -159,9 +159,10 @@ void merkmaleSpeichern(TForm1& f, Schreiber& w)
 TForm1::Ansicht TForm1::AnsichtLesen()
 {
     Ansicht a;
-    for (int i = 1; i <= 10; ++i)
-        if (C(QStringLiteral("ablauf_pfeil%1").arg(i)).Visible())
-            a.abschnitt = i - 2;
+    // Step n is Abschnitt n - 2: the file page -1, the sections 1 to 4, the
+    // user-specific part 5.
+    if (const int schritt = SichtbarerSchritt(10); schritt > 0)
+        a.abschnitt = schritt - 2;
 
     const bool frageleiste = P(QStringLiteral("fragen_panel")).Visible();
     for (int i = 1; i <= 11; ++i) {

@@ -13,11 +13,6 @@
 
 namespace {
 
-QString nummeriert(const char* praefix, int n)
-{
-    return QLatin1String(praefix) + QString::number(n);
-}
-
 // A path below the working directory, e.g. "hilfe/index.html".
 void DateiOeffnen(TForm1& form, const QString& relativ)
 {
@@ -63,20 +58,9 @@ const char* Seitenendung(int k)
 
 QString TForm1::Hilfeschluessel() const
 {
-    int schritt = 0;
-    for (int n = 3; n <= 6; ++n)
-        if (C(nummeriert("ablauf_pfeil", n)).Visible())
-            schritt = n;
-    int frage = 0;
-    for (int n = 1; n <= 12; ++n)
-        if (C(nummeriert("frage", n)).Tag() == 1)
-            frage = n;
-    int detail = 0;
-    if (C(QStringLiteral("fragen_panel2")).Visible())
-        for (int n = 1; n <= 12; ++n)
-            if (C(nummeriert("frage_2_", n)).Tag() == 1)
-                detail = n;
-    return QString::number(schritt) + zweistellig(frage) + zweistellig(detail);
+    const int sichtbar = SichtbarerSchritt(6);
+    const int schritt = sichtbar >= 3 ? sichtbar : 0;
+    return QString::number(schritt) + zweistellig(MarkierteFrage()) + zweistellig(MarkiertesDetail());
 }
 
 void TForm1::menu_label3Click(ui::Control& Sender)

@@ -8,8 +8,6 @@ namespace {
 
 enum class Gang { Keiner, Details, Fragen };
 
-QString nummerName(const char* praefix, int n) { return QString::fromLatin1(praefix) + QString::number(n); }
-
 }  // namespace
 
 void TForm1::frage_vorClick(ui::Control& Sender)
@@ -30,18 +28,18 @@ void TForm1::frage_vorClick(ui::Control& Sender)
     // be opened, and the first ticked one is opened.
     if (details.Visible() && weiter) {
         for (int k = 1; k <= 12; ++k) {
-            ui::Control& nummer = C(nummerName("frage_2_", k));
+            ui::Control& nummer = C(QStringLiteral("frage_2_%1").arg(k));
             nummer.setVisible(false);
             nummer.setEnabled(false);
         }
         detailleiste.setVisible(true);
         int erstes = 0;
         for (int k = 1; k <= 12; ++k) {
-            if (!CB(nummerName("detail_check", k)).Visible())
+            if (!CB(QStringLiteral("detail_check%1").arg(k)).Visible())
                 continue;
-            ui::Control& nummer = C(nummerName("frage_2_", k));
+            ui::Control& nummer = C(QStringLiteral("frage_2_%1").arg(k));
             nummer.setVisible(true);
-            if (CB(nummerName("detail_check", k)).Checked()) {
+            if (CB(QStringLiteral("detail_check%1").arg(k)).Checked()) {
                 nummer.setEnabled(true);
                 if (erstes == 0)
                     erstes = k;
@@ -49,7 +47,7 @@ void TForm1::frage_vorClick(ui::Control& Sender)
         }
         if (erstes > 0) {
             SpeichernFreigabe = false;
-            frage2Click(C(nummerName("frage_2_", erstes)));
+            frage2Click(C(QStringLiteral("frage_2_%1").arg(erstes)));
             gang = Gang::Keiner;
         } else {
             // Nothing ticked: the walk goes on to the next question, and the bar
@@ -63,19 +61,15 @@ void TForm1::frage_vorClick(ui::Control& Sender)
     // The two description pages.
     ui::Control& seite1 = C(QStringLiteral("taetigkeit_panel"));
     ui::Control& seite2 = C(QStringLiteral("taetigkeit_panel2"));
-    if ((seite1.Visible() && weiter)
-        || (schritt == 3 && !weiter && details.Visible() && C(QStringLiteral("frage1")).Tag() == 1)) {
+    const bool zuSeite2 =
+        (seite1.Visible() && weiter)
+        || (schritt == 3 && !weiter && details.Visible() && C(QStringLiteral("frage1")).Tag() == 1);
+    const bool zuSeite1 = !zuSeite2 && ((seite2.Visible() && !weiter) || (schritt == 1 && weiter));
+    if (zuSeite1 || zuSeite2) {
         SpeichernFreigabe = false;
         ablauf1Click(C(QStringLiteral("ablauf2")));
-        seite1.setVisible(false);
-        seite2.setVisible(true);
-        FormResize();
-        gang = Gang::Keiner;
-    } else if ((seite2.Visible() && !weiter) || (schritt == 1 && weiter)) {
-        SpeichernFreigabe = false;
-        ablauf1Click(C(QStringLiteral("ablauf2")));
-        seite1.setVisible(true);
-        seite2.setVisible(false);
+        seite1.setVisible(zuSeite1);
+        seite2.setVisible(zuSeite2);
         FormResize();
         gang = Gang::Keiner;
     }
@@ -83,11 +77,11 @@ void TForm1::frage_vorClick(ui::Control& Sender)
     if (gang == Gang::Details) {
         frage = MarkierteFrage();
         int d = MarkiertesDetail() + richtung;
-        while (d >= 1 && d <= 12 && !C(nummerName("frage_2_", d)).Enabled())
+        while (d >= 1 && d <= 12 && !C(QStringLiteral("frage_2_%1").arg(d)).Enabled())
             d += richtung;
-        if (d >= 1 && d <= 12 && C(nummerName("frage_2_", d)).Visible()) {
+        if (d >= 1 && d <= 12 && C(QStringLiteral("frage_2_%1").arg(d)).Visible()) {
             SpeichernFreigabe = false;
-            frage2Click(C(nummerName("frage_2_", d)));
+            frage2Click(C(QStringLiteral("frage_2_%1").arg(d)));
         } else {
             // Leaving the bar: past the last ticked feature the walk goes on with
             // the next main question, before the first it reopens the main question.
@@ -98,7 +92,7 @@ void TForm1::frage_vorClick(ui::Control& Sender)
             if (weiter)
                 frage_vorClick(Sender);
             else
-                frage1Click(C(nummerName("frage", frage)));
+                frage1Click(C(QStringLiteral("frage%1").arg(frage)));
         }
     }
 
@@ -108,7 +102,7 @@ void TForm1::frage_vorClick(ui::Control& Sender)
         frage = MarkierteFrage();
         if (frage == 0)
             frage = 1;
-        const QString nachbar = nummerName("frage", frage + richtung);
+        const QString nachbar = QStringLiteral("frage%1").arg(frage + richtung);
         if (schritt >= 3 && schritt <= 6 && Form().vorhanden(nachbar) && C(nachbar).Visible()) {
             SpeichernFreigabe = false;
             frage1Click(C(nachbar));
@@ -119,13 +113,13 @@ void TForm1::frage_vorClick(ui::Control& Sender)
             if (weiter && schritt == 6)
                 ablauf1Click(C(QStringLiteral("ablauf8")));
             else
-                ablauf1Click(C(nummerName("ablauf", schritt + richtung)));
+                ablauf1Click(C(QStringLiteral("ablauf%1").arg(schritt + richtung)));
             if (weiter && schritt >= 3 && schritt <= 5) {
                 SpeichernFreigabe = false;
                 frage1Click(C(QStringLiteral("frage1")));
             } else if (!weiter && schritt >= 4 && schritt <= 7) {
                 SpeichernFreigabe = false;
-                frage1Click(C(nummerName("frage", FragenAnzahl[schritt - 1])));
+                frage1Click(C(QStringLiteral("frage%1").arg(FragenAnzahl[schritt - 1])));
             }
         } else {
             Dialoge().nachricht(weiter ? QStringLiteral("Ende erreicht") : QStringLiteral("Anfang erreicht"));
