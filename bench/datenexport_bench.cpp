@@ -1,6 +1,8 @@
 // The data export of fully answered activities, side by side with writing the
 // same number of bytes through the same safe write without building them.
-// Run with 100 and 1,000 activities: the time per activity should stay flat.
+// The whole export should take at most three times as long as that plain
+// write. Run with 100 and 1,000 activities: the time per activity should stay
+// nearly flat (at 1,000 the records no longer fit the cache, which costs some).
 
 #include "catalogue/fragenkatalog.h"
 #include "data/dateischreiben.h"
