@@ -7,6 +7,7 @@
 
 #include "app/tform1.h"
 #include "data/datenstring.h"
+#include "ui/listenbefehle.h"
 
 #include <QSet>
 
@@ -172,15 +173,8 @@ void TForm1::weiterefragen_neuClick(ui::Control& Sender)
 
 void TForm1::weiterefragen_bearbeitenClick(ui::Control& Sender)
 {
-    ui::ListBox& liste = merkmalliste(*this);
-    const int i = liste.ItemIndex();
-    if (i >= 0 && i < liste.ItemCount()) {
-        const QString name = Dialoge().eingabe(QStringLiteral("Frage bearbeiten"),
-                                               QStringLiteral("Bitte geben Sie die überarbeitete Frage an:"),
-                                               liste.Item(i));
-        if (!name.isEmpty())
-            liste.setItem(i, name);
-    }
+    ui::EintragUmbenennen(Dialoge(), merkmalliste(*this), QStringLiteral("Frage bearbeiten"),
+                          QStringLiteral("Bitte geben Sie die überarbeitete Frage an:"));
     DatenSpeichern();
     weiterefragen_weiterClick(Sender);
 }
@@ -188,21 +182,17 @@ void TForm1::weiterefragen_bearbeitenClick(ui::Control& Sender)
 void TForm1::weiterefragen_loeschenClick(ui::Control& Sender)
 {
     ui::ListBox& liste = merkmalliste(*this);
-    const int i = liste.ItemIndex();
-    if (i >= 0 && i < liste.ItemCount()) {
-        const QString frage =
-            QStringLiteral("Wollen Sie die Frage wirklich löschen?\r\n(") + liste.Item(i) + QStringLiteral(")");
-        if (Dialoge().frage(frage, ui::Knoepfe::JaNein, true) == ui::Antwort::Ja) {
-            const int n = liste.ItemCount();
-            if (QByteArray* d = antwortString(*this)) {
-                QList<int> herkunft;
-                for (int m = 0; m < n; ++m)
-                    if (m != i)
-                        herkunft << m;
-                antwortenUmstellen(*d, n, herkunft);
-            }
-            liste.removeItem(i);
+    const int i = ui::LoeschenBestaetigt(Dialoge(), liste, QStringLiteral("Wollen Sie die Frage wirklich löschen?"));
+    if (i >= 0) {
+        const int n = liste.ItemCount();
+        if (QByteArray* d = antwortString(*this)) {
+            QList<int> herkunft;
+            for (int m = 0; m < n; ++m)
+                if (m != i)
+                    herkunft << m;
+            antwortenUmstellen(*d, n, herkunft);
         }
+        liste.removeItem(i);
     }
     DatenSpeichern();
     weiterefragen_weiterClick(Sender);

@@ -4,6 +4,7 @@
 
 #include "app/tform1.h"
 #include "data/datenstring.h"
+#include "ui/listenbefehle.h"
 
 #include <algorithm>
 #include <stdexcept>
@@ -72,15 +73,8 @@ void TForm1::verzeichnis_auswahl_neuClick(ui::Control& Sender)
 void TForm1::verzeichnis_auswahl_bearbeitenClick(ui::Control& Sender)
 {
     (void)Sender;
-    ui::ListBox& liste = taetigkeitsliste(*this);
-    const int i = liste.ItemIndex();
-    if (i >= 0 && i < liste.ItemCount()) {
-        const QString name = Dialoge().eingabe(QStringLiteral("Profil bearbeiten"),
-                                               QStringLiteral("Bitte geben Sie das überarbeitete Tätigkeitsprofil an:"),
-                                               liste.Item(i));
-        if (!name.isEmpty())
-            liste.setItem(i, name);
-    }
+    ui::EintragUmbenennen(Dialoge(), taetigkeitsliste(*this), QStringLiteral("Profil bearbeiten"),
+                          QStringLiteral("Bitte geben Sie das überarbeitete Tätigkeitsprofil an:"));
     DatenSpeichern();
 }
 
@@ -88,16 +82,13 @@ void TForm1::verzeichnis_auswahl_loeschenClick(ui::Control& Sender)
 {
     (void)Sender;
     ui::ListBox& liste = taetigkeitsliste(*this);
-    const int i = liste.ItemIndex();
-    if (i >= 0 && i < liste.ItemCount()) {
-        const QString frage = QStringLiteral("Wollen Sie das Tätigkeitsprofil wirklich löschen?\r\n(")
-                              + liste.Item(i) + QStringLiteral(")");
-        if (Dialoge().frage(frage, ui::Knoepfe::JaNein, true) == ui::Antwort::Ja) {
-            if (i < Taetigkeiten.size())
-                Taetigkeiten.removeAt(i);
-            liste.removeItem(i);
-            liste.setItemIndex(-1);
-        }
+    const int i =
+        ui::LoeschenBestaetigt(Dialoge(), liste, QStringLiteral("Wollen Sie das Tätigkeitsprofil wirklich löschen?"));
+    if (i >= 0) {
+        if (i < Taetigkeiten.size())
+            Taetigkeiten.removeAt(i);
+        liste.removeItem(i);
+        liste.setItemIndex(-1);
     }
     DatenSpeichern();
 }
