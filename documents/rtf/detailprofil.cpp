@@ -1,5 +1,6 @@
 #include "documents/rtf/detailprofil.h"
 
+#include "data/antworttags.h"
 #include "data/datenstring.h"
 #include "documents/rtf/detailtabellen.h"
 #include "documents/rtf/gesamtintensitaet.h"
@@ -51,14 +52,9 @@ private:
     bool einfach_ = false;
 };
 
-QByteArray tag(const char* art, int frage, const char* trenner, int nummer)
-{
-    return QByteArray(art) + " Frage " + QByteArray::number(frage) + trenner + QByteArray::number(nummer);
-}
-QByteArray antwortTag(int frage, int merkmal) { return tag("Antwort", frage, " Unterfrage ", merkmal); }
-QByteArray stufeTag(int frage, int merkmal) { return tag("Intensitaet", frage, " Unterfrage ", merkmal); }
-QByteArray bemerkungTag(int frage, int merkmal) { return tag("Bemerkung", frage, " Unterfrage ", merkmal); }
-QByteArray auswahlTag(int frage, int punkt) { return tag("Auswahl", frage, " Punkt ", punkt); }
+QByteArray antwortTag(int frage, int merkmal) { return Antworttag("Antwort", frage, merkmal); }
+QByteArray stufeTag(int frage, int merkmal) { return Antworttag("Intensitaet", frage, merkmal); }
+QByteArray bemerkungTag(int frage, int merkmal) { return Antworttag("Bemerkung", frage, merkmal); }
 
 Zeilenwerte werteLesen(const Detailzeile& z, int abschnitt, const Tagwerte& d)
 {
@@ -68,7 +64,7 @@ Zeilenwerte werteLesen(const Detailzeile& z, int abschnitt, const Tagwerte& d)
         w.stufe = d[stufeTag(z.frage, 0)];
     } else {
         w.hauptantwort = d[antwortTag(z.frage, 0)];
-        w.auswahl = d[auswahlTag(z.frage, z.merkmal)];
+        w.auswahl = d[Auswahltag(z.frage, z.merkmal)];
         w.antwort = d[antwortTag(z.frage, z.merkmal)];
         w.stufe = Merkmalstufe(abschnitt, z.frage, z.merkmal, d[stufeTag(z.frage, z.merkmal)]);
     }
@@ -99,7 +95,7 @@ void merkmalzeileSchreiben(RtfZeilen& zeilen, const Tagwerte& d, int k, const QS
     const Detailtabelle& tabelle = DetailtabelleAbschnitt(4);
     const Merkmalzeilenform& form = MerkmalzeilenformAbschnitt4();
     Zeilenwerte w;
-    w.auswahl = d[auswahlTag(10, k)];
+    w.auswahl = d[Auswahltag(10, k)];
     w.antwort = d[antwortTag(10, k)];
     w.stufe = d[stufeTag(10, k)];
     Zeileninhalt inhalt;

@@ -1,5 +1,6 @@
 #include "documents/rtf/gesamtintensitaet.h"
 
+#include "data/antworttags.h"
 #include "data/datenstring.h"
 
 #include <algorithm>
@@ -38,11 +39,6 @@ bool istAbGeringHoch(int abschnitt, int frage, int merkmal)
     });
 }
 
-QByteArray tag(const char* art, int frage, int merkmal)
-{
-    return QByteArray(art) + " Frage " + QByteArray::number(frage) + " Unterfrage " + QByteArray::number(merkmal);
-}
-
 int alsZahl(const QByteArray& stufe)
 {
     return stufe.isEmpty() ? 0 : stufe.at(0) - '0';
@@ -77,9 +73,9 @@ QByteArray Gesamtintensitaet(const QByteArray& datenstring, int abschnitt, int f
 
     int gesamt = 0;
     for (int m = 1; m <= merkmale; ++m) {
-        const QByteArray antwort = DatenAusString(datenstring, tag("Antwort", frage, m));
-        const int stufe =
-            alsZahl(Merkmalstufe(abschnitt, frage, m, DatenAusString(datenstring, tag("Intensitaet", frage, m))));
+        const QByteArray antwort = DatenAusString(datenstring, Antworttag("Antwort", frage, m));
+        const QByteArray gespeichert = DatenAusString(datenstring, Antworttag("Intensitaet", frage, m));
+        const int stufe = alsZahl(Merkmalstufe(abschnitt, frage, m, gespeichert));
         int ebene = antwort == "nein" ? 1 : 0;
         if (istAbGeringHoch(abschnitt, frage, m))
             ebene = std::max(ebene, stufe >= 2 ? 4 : stufe);
@@ -94,6 +90,6 @@ void GesamtintensitaetBerechnen(Taetigkeitsprofil& profil)
 {
     for (const Mehrteilfrage& f : mehrteilfragen) {
         QByteArray& d = profil[f.abschnitt];
-        d = DatenInString(d, tag("Intensitaet", f.frage, 0), Gesamtintensitaet(d, f.abschnitt, f.frage));
+        d = DatenInString(d, Antworttag("Intensitaet", f.frage, 0), Gesamtintensitaet(d, f.abschnitt, f.frage));
     }
 }

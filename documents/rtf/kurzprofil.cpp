@@ -1,5 +1,6 @@
 #include "documents/rtf/kurzprofil.h"
 
+#include "data/antworttags.h"
 #include "data/datenstring.h"
 #include "documents/rtf/kurzprofilvorlage.h"
 
@@ -76,11 +77,6 @@ void frageZeileSchreiben(RtfZeilen& zeilen, const Zeileninhalt& z)
     zeilen << Fragezeile[22];
 }
 
-QByteArray tag(const char* art, int frage, int unterfrage)
-{
-    return QByteArray(art) + " Frage " + QByteArray::number(frage) + " Unterfrage " + QByteArray::number(unterfrage);
-}
-
 }  // namespace
 
 void KurzprofilTabelleSchreiben(RtfZeilen& zeilen, Taetigkeitsprofil& profil, const QStringList& merkmale)
@@ -105,8 +101,8 @@ void KurzprofilTabelleSchreiben(RtfZeilen& zeilen, Taetigkeitsprofil& profil, co
                 return WeitereMerkmaleBemerkung(profil, merkmale);
             };
         } else {
-            z.antwort = DatenAusString(d, tag("Antwort", form.nummer, 0));
-            z.bemerkung = [&d, &form] { return DatenAusString(d, tag("Bemerkung", form.nummer, 0)); };
+            z.antwort = DatenAusString(d, Antworttag("Antwort", form.nummer, 0));
+            z.bemerkung = [&d, &form] { return DatenAusString(d, Antworttag("Bemerkung", form.nummer, 0)); };
         }
         frageZeileSchreiben(zeilen, z);
     }
@@ -115,8 +111,8 @@ void KurzprofilTabelleSchreiben(RtfZeilen& zeilen, Taetigkeitsprofil& profil, co
         Zeileninhalt z;
         z.merkmal = true;
         z.titel = QByteArray::number(k) + ". " + RtfWert(merkmale.at(k - 1));
-        z.antwort = DatenAusString(profil[4], tag("Antwort", 10, k));
-        z.bemerkung = [&profil, k] { return DatenAusString(profil[4], tag("Bemerkung", 10, k)); };
+        z.antwort = DatenAusString(profil[4], Antworttag("Antwort", 10, k));
+        z.bemerkung = [&profil, k] { return DatenAusString(profil[4], Antworttag("Bemerkung", 10, k)); };
         frageZeileSchreiben(zeilen, z);
     }
 }
