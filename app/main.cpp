@@ -1,3 +1,6 @@
+// Program start: the application, the real dialog boxes and default handler,
+// and the one main window; a start-up error is shown in the error box.
+
 #include "app/tform1.h"
 #include "ui/oeffner.h"
 #include "ui/qtdialoge.h"
