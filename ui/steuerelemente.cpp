@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QItemSelectionModel>
 #include <QMouseEvent>
 #include <QPixmap>
 #include <QPlainTextEdit>
@@ -432,8 +433,11 @@ ListBox::ListBox(QString name, QWidget* elternWidget, Control* eltern)
     : Control(std::move(name), new QListWidget(elternWidget), eltern)
 {
     liste()->setSelectionMode(QAbstractItemView::SingleSelection);
-    QObject::connect(liste(), &QListWidget::currentRowChanged, liste(), [this](int zeile) {
-        if (!m_programmWaehlt && zeile >= 0)
+    // Reported once the selection has followed the user's click or key, so
+    // that the handler reads the row that was chosen (Qt moves the current row
+    // before it selects it).
+    QObject::connect(liste(), &QListWidget::itemSelectionChanged, liste(), [this] {
+        if (!m_programmWaehlt && ItemIndex() >= 0)
             klickMelden();
     });
 }
@@ -500,8 +504,8 @@ void ListBox::clear()
 
 int ListBox::ItemIndex() const
 {
-    const int zeile = liste()->currentRow();
-    return zeile >= 0 && liste()->item(zeile)->isSelected() ? zeile : -1;
+    const QModelIndexList gewaehlt = liste()->selectionModel()->selectedIndexes();
+    return gewaehlt.isEmpty() ? -1 : gewaehlt.first().row();
 }
 
 void ListBox::setItemIndex(int index)

@@ -261,6 +261,18 @@ TEST_F(Steuerelemente, NurBenutzerklicksWerdenGemeldet)
     qliste->setCurrentIndex(qliste->model()->index(2, 0));  // as by mouse or keyboard
     EXPECT_EQ(klicks.last(), "liste");
     EXPECT_EQ(liste.ItemIndex(), 2);
+
+    // A real mouse click on another row: the handler already reads that row.
+    form.show();
+    auto* qlw = static_cast<QListWidget*>(liste.widget());
+    const QPoint zeile0 = qlw->visualItemRect(qlw->item(0)).center();
+    int gelesen = -2;
+    liste.setOnClick([&](ui::Control&) { gelesen = liste.ItemIndex(); });
+    maus(qlw->viewport(), QEvent::MouseButtonPress, zeile0);
+    maus(qlw->viewport(), QEvent::MouseButtonRelease, zeile0);
+    EXPECT_EQ(gelesen, 0);
+    EXPECT_EQ(liste.ItemIndex(), 0);
+
     liste.setItemIndex(-1);
     EXPECT_EQ(liste.ItemIndex(), -1);
 }
