@@ -48,7 +48,9 @@ bool merkmalTrifftNichtZu(QByteArray& keine, const Zeilenwerte& w, bool hauptfra
 Intensitaetsbalken IntensitaetsbalkenBerechnen(Zeilenart art, const Zeilenwerte& w)
 {
     Intensitaetsbalken balken;
-    const int stufe = stufeVon(w.stufe);
+    // A page that was only looked at stores "nicht eingestuft" with the level
+    // "1" of its hidden scale; an unanswered item shows no level.
+    const int stufe = w.antwort == "nicht eingestuft" ? 0 : stufeVon(w.stufe);
     switch (art) {
     case Zeilenart::Abschnittskopf:
         break;

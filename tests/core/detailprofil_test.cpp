@@ -326,6 +326,8 @@ INSTANTIATE_TEST_SUITE_P(
         Schattierung{"hauptJaVier", 3, 6, 0, haupt("ja", "4"), {c13, c13, c13, c13}},
         Schattierung{"hauptJaFuenf", 3, 6, 0, haupt("ja", "5"), {"", "", "", ""}},
         Schattierung{"hauptJaX", 3, 6, 0, haupt("ja", "x"), {"", "", "", ""}},
+        // a page only looked at: no answer, the hidden scale's "1"
+        Schattierung{"hauptNichtEingestuftEins", 3, 6, 0, haupt("nicht eingestuft", "1"), {"", "", "", ""}},
         // Unterzeile (section 2, feature 4.2)
         Schattierung{"unterNichtAngekreuzt", 2, 4, 2, merkmal(4, 2, "ja", "", "", ""), {c10, "", "", ""}},
         Schattierung{"unterMoeglichNichtAngekreuztDrei", 2, 4, 2, merkmal(4, 2, "möglich", "nein", "ja", "3"),
@@ -333,6 +335,8 @@ INSTANTIATE_TEST_SUITE_P(
         Schattierung{"unterHauptNeinMerkmalNein", 2, 4, 2, merkmal(4, 2, "nein", "", "nein", "2"), {c10 + c10, c11, "", ""}},
         Schattierung{"unterAngekreuztVier", 2, 4, 2, merkmal(4, 2, "ja", "ja", "ja", "4"), {c13, c13, c13, c13}},
         Schattierung{"unterAngekreuztNeinEins", 2, 4, 2, merkmal(4, 2, "ja", "ja", "nein", "1"), {c10, "", "", ""}},
+        Schattierung{"unterAngekreuztNichtEingestuft", 2, 4, 2, merkmal(4, 2, "ja", "ja", "nicht eingestuft", "1"),
+                     {"", "", "", ""}},
         Schattierung{"unterOhneHauptantwort", 2, 4, 2, merkmal(4, 2, "", "", "ja", "2"), {c11, c11, "", ""}},
         // Absturzsicherungen on "keine", "mittlere", "hohe"
         Schattierung{"absturzMittlere", 1, 2, 8, merkmal(2, 8, "ja", "ja", "ja", "2"), {c12, c12, c12, ""}},
