@@ -161,11 +161,7 @@ QByteArray DetailprofilErstellen(Taetigkeitsprofil& profil, const QStringList& m
 Schreibergebnis DetailprofilSchreiben(const QString& pfad, Taetigkeitsprofil& profil, const QStringList& merkmale,
                                       const Formtexte& texte)
 {
-    // As in the short profile: the single feature's copy in the record is kept
-    // only once the document is on disk.
-    Taetigkeitsprofil geschrieben = profil;
-    const Schreibergebnis ergebnis = DateiSicherSchreiben(pfad, DetailprofilErstellen(geschrieben, merkmale, texte));
-    if (ergebnis)
-        profil = geschrieben;
-    return ergebnis;
+    return ProfilSchreibenUndUebernehmen(pfad, profil, [&](Taetigkeitsprofil& p) {
+        return DetailprofilErstellen(p, merkmale, texte);
+    });
 }

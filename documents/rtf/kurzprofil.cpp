@@ -127,12 +127,7 @@ QByteArray KurzprofilErstellen(Taetigkeitsprofil& profil, const QStringList& mer
 Schreibergebnis KurzprofilSchreiben(const QString& pfad, Taetigkeitsprofil& profil, const QStringList& merkmale,
                                     const Formtexte& texte)
 {
-    // The table rearranges a single feature's values in the record; that
-    // change is kept only once the document is on disk, so a file that cannot
-    // be written leaves the record as it was.
-    Taetigkeitsprofil geschrieben = profil;
-    const Schreibergebnis ergebnis = DateiSicherSchreiben(pfad, KurzprofilErstellen(geschrieben, merkmale, texte));
-    if (ergebnis)
-        profil = geschrieben;
-    return ergebnis;
+    return ProfilSchreibenUndUebernehmen(pfad, profil, [&](Taetigkeitsprofil& p) {
+        return KurzprofilErstellen(p, merkmale, texte);
+    });
 }

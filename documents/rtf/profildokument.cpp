@@ -382,3 +382,13 @@ Schreibergebnis ProfilDokumentSchreiben(const QString& pfad, Profilart art, cons
 {
     return DateiSicherSchreiben(pfad, ProfilDokumentErstellen(art, profil, texte, rumpf));
 }
+
+Schreibergebnis ProfilSchreibenUndUebernehmen(const QString& pfad, Taetigkeitsprofil& profil,
+                                              const ProfilErsteller& erstellen)
+{
+    Taetigkeitsprofil geschrieben = profil;
+    const Schreibergebnis ergebnis = DateiSicherSchreiben(pfad, erstellen(geschrieben));
+    if (ergebnis)
+        profil = geschrieben;
+    return ergebnis;
+}

@@ -81,3 +81,11 @@ QByteArray ProfilDokumentErstellen(Profilart art, const Taetigkeitsprofil& profi
 // result holds a German message naming the file.
 Schreibergebnis ProfilDokumentSchreiben(const QString& pfad, Profilart art, const Taetigkeitsprofil& profil,
                                         const Formtexte& texte, const ProfilRumpf& rumpf);
+
+// Writes a profile whose building may change the record (the single feature's
+// copy in question 10): it is built on a copy of the record, and the copy
+// replaces the record only once the document is on disk, so a file that
+// cannot be written leaves the record as it was.
+using ProfilErsteller = std::function<QByteArray(Taetigkeitsprofil&)>;
+Schreibergebnis ProfilSchreibenUndUebernehmen(const QString& pfad, Taetigkeitsprofil& profil,
+                                              const ProfilErsteller& erstellen);
