@@ -1,5 +1,8 @@
 #include "ui/formular.h"
 
+#include <QCoreApplication>
+#include <QWheelEvent>
+
 #include "ui/dialoge.h"
 
 #include <QCloseEvent>
@@ -11,6 +14,27 @@
 #include <algorithm>
 
 namespace ui {
+
+// Sees every wheel event of the application before its receiver does, so that
+// one over a label or an image reaches the handler of its panel.
+class RadWeitergabe : public QObject {
+public:
+    RadWeitergabe(Formular& formular, QObject* eltern) : QObject(eltern), m_formular(formular) {}
+
+    bool eventFilter(QObject* objekt, QEvent* ereignis) override
+    {
+        if (ereignis->type() != QEvent::Wheel || !objekt->isWidgetType())
+            return false;
+        auto* rad = static_cast<QWheelEvent*>(ereignis);
+        if (!m_formular.radWeitergeben(static_cast<QWidget*>(objekt), rad->angleDelta().y()))
+            return false;
+        rad->accept();
+        return true;
+    }
+
+private:
+    Formular& m_formular;
+};
 
 // The window: reports activation, close requests, size changes of the client
 // area, and keeps Qt from scrolling the client area by the wheel.
@@ -89,6 +113,7 @@ Formular::Formular(Dialoge& dialoge) : m_fehlerbox(dialoge), m_fenster(std::make
     m_scrollArea->setWidget(m_inhalt);
     m_scrollArea->viewport()->installEventFilter(m_fenster.get());
     m_fenster->setCentralWidget(m_scrollArea);
+    QCoreApplication::instance()->installEventFilter(new RadWeitergabe(*this, m_fenster.get()));
 }
 
 Formular::~Formular()
@@ -133,6 +158,8 @@ void Formular::aufbauen(std::span<const Steuerelement> zeilen, const HandlerReso
         else if (*zeile.onClick || *zeile.onMouseWheel)
             throw fehler(QStringLiteral("Formularbeschreibung: %1 hat keine Ereignisse").arg(name));
         m_nachName.insert(name.toLower(), neu.get());
+        if (auto* control = dynamic_cast<Control*>(neu.get()))
+            m_nachWidget.insert(control->widget(), control);
         m_komponenten.push_back(std::move(neu));
     }
 }
@@ -347,6 +374,25 @@ void Formular::setScrollPosition(int position)
 int Formular::ScrollPosition() const
 {
     return m_scrollArea->verticalScrollBar()->value();
+}
+
+bool Formular::radWeitergeben(QWidget* ziel, int delta)
+{
+    if (!m_inhalt || !m_inhalt->isAncestorOf(ziel))
+        return false;
+    // The control the widget belongs to (it may be an inner widget of it, such
+    // as a list's viewport); a control with a handler of its own takes the
+    // event itself.
+    QWidget* w = ziel;
+    Control* eigenes = nullptr;
+    for (; w && w != m_inhalt && !eigenes; w = w->parentWidget())
+        eigenes = m_nachWidget.value(w);
+    if (!eigenes || eigenes->hatOnMouseWheel())
+        return false;
+    for (Control* c = eigenes->Parent(); c; c = c->Parent())
+        if (c->hatOnMouseWheel())
+            return c->radMelden(delta);
+    return false;
 }
 
 void Formular::resizeMelden()

@@ -27,6 +27,7 @@ namespace ui {
 
 class Dialoge;
 class FormularFenster;
+class RadWeitergabe;
 
 enum class Fensterzustand { Normal, Maximiert, Minimiert };
 
@@ -94,16 +95,21 @@ public:
 
 private:
     friend class FormularFenster;
+    friend class RadWeitergabe;
     void resizeMelden();
     void activateMelden();
     bool closeQueryMelden();
     void inhaltAnpassen();
+    // A wheel event over a control without a wheel handler of its own (a
+    // label, an image) goes to the nearest enclosing control that has one.
+    bool radWeitergeben(QWidget* ziel, int delta);
     std::unique_ptr<Komponente> erzeugen(const Steuerelement& zeile, QWidget* elternWidget, Control* eltern);
     void binden(Control& control, const Steuerelement& zeile, const HandlerResolver& handler);
 
     Fehlerbox m_fehlerbox;
     std::vector<std::unique_ptr<Komponente>> m_komponenten;
     QHash<QString, Komponente*> m_nachName;  // lower-case name
+    QHash<const QWidget*, Control*> m_nachWidget;
     std::unique_ptr<FormularFenster> m_fenster;
     QScrollArea* m_scrollArea = nullptr;
     QWidget* m_inhalt = nullptr;

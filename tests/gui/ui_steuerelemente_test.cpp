@@ -312,6 +312,14 @@ TEST_F(Steuerelemente, RadGehtAnDenHandlerUndNichtAnQt)
     rad(form.finden("antwort_panel").widget(), 13);
     EXPECT_EQ(raeder.last(), "antwort_panel:13");
 
+    // A label has no handler: over one inside a panel the panel's handler
+    // runs; over one on the window itself nothing does.
+    rad(form.finden("innen").widget(), -120);
+    EXPECT_EQ(raeder.last(), "versteck:-120");
+    const auto vorher = raeder.size();
+    rad(form.finden("auto").widget(), -120);
+    EXPECT_EQ(raeder.size(), vorher);
+
     EXPECT_EQ(combo.Items(), QStringList({"eins", "zwei", "drei"}));
     combo.setItemIndex(7);
     EXPECT_EQ(combo.ItemIndex(), -1);
