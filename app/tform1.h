@@ -156,10 +156,9 @@ public:
     int MarkierteFrage() const;
     int MarkiertesDetail() const;
     // Caption of hint label hinweis_definition<nummer>; texts and headings are
-    // re-wrapped to the column, link captions and blanks set plainly. An empty
-    // link label is disabled so that it takes no clicks.
+    // re-wrapped to the column, link captions and blanks set plainly.
     void HinweisSetzen(int nummer, const QString& text, bool umbrechen);
-    // After a layout that may have emptied hint labels: each link label takes
+    // Run at the end of every layout: each link label of the hint column takes
     // clicks only while it has a caption.
     void HinweisVerweiseAbgleichen();
     // The five-character key of the lexicon page of the open question: step

@@ -88,8 +88,6 @@ void TForm1::HinweisSetzen(int nummer, const QString& text, bool umbrechen)
         hinweis.LabelUmbrechen(P(QStringLiteral("hinweise_panel")).Width() - 2 * hinweis.Left(), text);
     else
         hinweis.setCaption(text);
-    if (istLink(nummer))
-        hinweis.setEnabled(!text.isEmpty());
 }
 
 void TForm1::HinweisVerweiseAbgleichen()
