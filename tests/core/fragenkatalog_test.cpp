@@ -216,6 +216,47 @@ TEST(Fragenkatalog, ScaleCaptions)
         EXPECT_TRUE(SkalaBeschriftungen(unbekannt).isEmpty()) << unbekannt;
 }
 
+// Trunk and leg movements (features 3 and 4 of question 2.8) grade extent,
+// frequency and duration, and additional force alike, each item on its own.
+TEST(Fragenkatalog, MovementLevelsJoinTheirThreeItemsByOder)
+{
+    const QStringList stufen = Zeilen(
+        {"geringer Bewegungsumfang oder geringe Häufigkeit und Dauer oder geringer zusätzlicher "
+         "Kraftaufwand",
+         "mittlerer Bewegungsumfang oder mittlere Häufigkeit und Dauer oder mittlerer zusätzlicher "
+         "Kraftaufwand",
+         "großer Bewegungsumfang oder hohe Häufigkeit und lange Dauer oder hoher zusätzlicher "
+         "Kraftaufwand"});
+    const Fragenliste& e = Katalog()[KatalogIndex(4, 8)];
+    for (int d : {3, 4}) {
+        const int b = 12 * (d - 1) + 3;
+        EXPECT_EQ(e.mid(b + 4, 3), stufen) << "feature " << d;
+    }
+}
+
+// The levels of electromagnetic fields (feature 5 of question 1.11) use the
+// terms of the ordinance on fields at work; no line of the catalogue cites the
+// accident-prevention regulation or its exposure areas any more.
+TEST(Fragenkatalog, FieldLevelsFollowTheOrdinance)
+{
+    const Fragenliste& e = Katalog()[KatalogIndex(3, 11)];
+    const int b = 12 * 4 + 3;
+    ASSERT_EQ(e[b + 1], "Elektromagnetische Felder");
+    EXPECT_EQ(e.mid(b + 4, 3),
+              Zeilen({"Exposition unter den Auslöseschwellen [EMFV]",
+                      "Exposition über den Auslöseschwellen, Expositionsgrenzwerte eingehalten",
+                      "Exposition über den Expositionsgrenzwerten"}));
+
+    const Fragenkatalog& k = Katalog();
+    for (int i = 0; i < 42; ++i) {
+        for (qsizetype z = 0; z < k[i].size(); ++z) {
+            EXPECT_FALSE(k[i][z].contains(QString::fromUtf8("Unfallverhütungsvorschrift")))
+                << "entry " << i << " line " << z;
+            EXPECT_FALSE(k[i][z].contains("Expositionsbereich")) << "entry " << i << " line " << z;
+        }
+    }
+}
+
 TEST(Fragenkatalog, IndexRuleAndQuestionCounts)
 {
     EXPECT_EQ(KatalogIndex(1, 1), 0);
