@@ -94,8 +94,8 @@ const Zeile kZeilen[] = {
     {4, 10, "[mehr]"},
     {4, 11, " "},
     {4, 12, " "},
-    {4, 9, "extreme Hitze, Richtwerte überschritten [DIN EN ISO 7243], oder extreme Kälte, "
-           "Lufttemperatur unter −25 °C"},
+    {4, 9, "extreme Hitze (Beurteilungsbereich gelb bis rot), Richtwerte überschritten "
+           "[DIN EN ISO 7243], oder extreme Kälte, Lufttemperatur unter −25 °C"},
     {4, 13, "Hinweise zur Einstufung"},
     {8, 0, "Wirken Gefahrstoffe ein?"},
     {8, 12, "Unter Bemerkungen können Sie erfassen: Relevante Gefahrstoffe und deren gefährliche "

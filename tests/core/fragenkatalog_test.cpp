@@ -257,6 +257,20 @@ TEST(Fragenkatalog, FieldLevelsFollowTheOrdinance)
     }
 }
 
+// The climate question names the colours of the risk graph on its three heat
+// levels (2 to 4), not on the comfortable level 1.
+TEST(Fragenkatalog, ClimateColoursStandOnTheHeatLevels)
+{
+    const Fragenliste& e = Katalog()[KatalogIndex(3, 3)];
+    EXPECT_FALSE(e[6].contains("Beurteilungsbereich")) << e[6].toStdString();
+    const char* const farben[] = {"grün", "grün bis gelb", "gelb bis rot"};
+    for (int s = 0; s < 3; ++s) {
+        const QString bereich = QStringLiteral("(Beurteilungsbereich %1)").arg(QString::fromUtf8(farben[s]));
+        EXPECT_TRUE(e[7 + s].contains(bereich)) << "level " << s + 2 << ": " << e[7 + s].toStdString();
+        EXPECT_EQ(e[7 + s].count("Beurteilungsbereich"), 1) << "level " << s + 2;
+    }
+}
+
 TEST(Fragenkatalog, IndexRuleAndQuestionCounts)
 {
     EXPECT_EQ(KatalogIndex(1, 1), 0);
