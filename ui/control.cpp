@@ -114,6 +114,13 @@ void Control::setEnabled(bool enabled)
     m_enabled = enabled;
     if (m_widget)
         m_widget->setEnabled(enabled);
+    mausAnwenden();
+}
+
+void Control::mausAnwenden()
+{
+    if (m_widget)
+        m_widget->setAttribute(Qt::WA_TransparentForMouseEvents, mausDurchlassen());
 }
 
 void Control::setCaption(const QString& caption)
@@ -121,6 +128,7 @@ void Control::setCaption(const QString& caption)
     m_caption = caption;
     zeigeCaption(anzeigeText(caption));
     inhaltGeaendert();
+    mausAnwenden();
 }
 
 QString Control::anzeigeText(const QString& caption)
@@ -213,6 +221,12 @@ void Control::setFocus()
 {
     if (m_widget)
         m_widget->setFocus(Qt::OtherFocusReason);
+}
+
+void Control::setOnClick(ClickHandler handler)
+{
+    m_onClick = std::move(handler);
+    mausAnwenden();
 }
 
 void Control::setOnMouseWheel(WheelHandler handler)
