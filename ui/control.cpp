@@ -119,8 +119,13 @@ void Control::setEnabled(bool enabled)
 
 void Control::mausAnwenden()
 {
-    if (m_widget)
-        m_widget->setAttribute(Qt::WA_TransparentForMouseEvents, mausDurchlassen());
+    // Only a change is passed on, so a control that always takes the mouse
+    // never touches the attribute.
+    const bool durch = mausDurchlassen();
+    if (!m_widget || durch == m_mausDurch)
+        return;
+    m_mausDurch = durch;
+    m_widget->setAttribute(Qt::WA_TransparentForMouseEvents, durch);
 }
 
 void Control::setCaption(const QString& caption)

@@ -135,6 +135,7 @@ private:
     bool m_visible = true;
     bool m_enabled = true;
     bool m_showHint = false;
+    bool m_mausDurch = false;  // as last applied by mausAnwenden
     QString m_caption;
     QString m_hint;
     Schrift m_schrift;
