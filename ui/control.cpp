@@ -114,6 +114,18 @@ void Control::setEnabled(bool enabled)
     m_enabled = enabled;
     if (m_widget)
         m_widget->setEnabled(enabled);
+    mausAnwenden();
+}
+
+void Control::mausAnwenden()
+{
+    // Only a change is passed on, so a control that always takes the mouse
+    // never touches the attribute.
+    const bool durch = mausDurchlassen();
+    if (!m_widget || durch == m_mausDurch)
+        return;
+    m_mausDurch = durch;
+    m_widget->setAttribute(Qt::WA_TransparentForMouseEvents, durch);
 }
 
 void Control::setCaption(const QString& caption)
@@ -121,6 +133,7 @@ void Control::setCaption(const QString& caption)
     m_caption = caption;
     zeigeCaption(anzeigeText(caption));
     inhaltGeaendert();
+    mausAnwenden();
 }
 
 QString Control::anzeigeText(const QString& caption)
@@ -213,6 +226,12 @@ void Control::setFocus()
 {
     if (m_widget)
         m_widget->setFocus(Qt::OtherFocusReason);
+}
+
+void Control::setOnClick(ClickHandler handler)
+{
+    m_onClick = std::move(handler);
+    mausAnwenden();
 }
 
 void Control::setOnMouseWheel(WheelHandler handler)

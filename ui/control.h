@@ -86,7 +86,7 @@ public:
 
     // Event bindings. The form builder binds the handlers the form description
     // names; the window class may bind further ones itself.
-    void setOnClick(ClickHandler handler) { m_onClick = std::move(handler); }
+    void setOnClick(ClickHandler handler);
     void setOnMouseWheel(WheelHandler handler);
     bool hatOnClick() const { return bool(m_onClick); }
     bool hatOnMouseWheel() const { return bool(m_onMouseWheel); }
@@ -111,6 +111,11 @@ protected:
     virtual void geometrieGeaendert() {}
     // True while Qt is to keep the widget hidden whatever the own flag says.
     virtual bool ausserSicht() const { return false; }
+    // True while mouse input is to pass through the control to whatever lies
+    // beneath it; re-read after every change of click handler, caption or
+    // Enabled (mausAnwenden).
+    virtual bool mausDurchlassen() const { return false; }
+    void mausAnwenden();
     void sichtbarkeitAnwenden();
     // The palette roles that carry the font colour.
     virtual void farbeAnwenden();
@@ -130,6 +135,7 @@ private:
     bool m_visible = true;
     bool m_enabled = true;
     bool m_showHint = false;
+    bool m_mausDurch = false;  // as last applied by mausAnwenden
     QString m_caption;
     QString m_hint;
     Schrift m_schrift;

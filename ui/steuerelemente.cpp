@@ -47,6 +47,18 @@ private:
     bool m_gedrueckt = false;
 };
 
+// Check boxes and options: Qt takes a click only on the mark and the text,
+// here anywhere on the control, since a box is often much wider than its
+// caption and the user clicks the row it stands in.
+template <class Basis>
+class GanzeFlaeche : public Basis {
+public:
+    using Basis::Basis;
+
+protected:
+    bool hitButton(const QPoint& punkt) const override { return this->rect().contains(punkt); }
+};
+
 // Clicks on widgets that handle the mouse themselves (edits): a release inside.
 class KlickFilter : public QObject {
 public:
@@ -105,6 +117,12 @@ Label::Label(QString name, QWidget* elternWidget, Control* eltern)
     label()->setContentsMargins(0, 0, 0, 0);
     label()->setMargin(0);
     label()->setIndent(0);
+    mausAnwenden();  // no click handler yet
+}
+
+bool Label::mausDurchlassen() const
+{
+    return !hatOnClick() || !Enabled() || Caption().trimmed().isEmpty();
 }
 
 QLabel* Label::label() const
@@ -309,7 +327,7 @@ QList<QWidget*> Memo::radEmpfaenger() const
 // CheckBox ------------------------------------------------------------------
 
 CheckBox::CheckBox(QString name, QWidget* elternWidget, Control* eltern)
-    : Control(std::move(name), new QCheckBox(elternWidget), eltern)
+    : Control(std::move(name), new GanzeFlaeche<QCheckBox>(elternWidget), eltern)
 {
     auto* box = static_cast<QCheckBox*>(widget());
     QObject::connect(box, &QCheckBox::clicked, box, [this] { klickMelden(); });
@@ -333,7 +351,7 @@ void CheckBox::zeigeCaption(const QString& text)
 // RadioButton ---------------------------------------------------------------
 
 RadioButton::RadioButton(QString name, QWidget* elternWidget, Control* eltern)
-    : Control(std::move(name), new QRadioButton(elternWidget), eltern)
+    : Control(std::move(name), new GanzeFlaeche<QRadioButton>(elternWidget), eltern)
 {
     // Qt's auto-exclusivity groups the options of one parent widget.
     knopf()->setAutoExclusive(true);

@@ -35,6 +35,10 @@ private:
 // (setWidth/setHeight then have no effect). Auto-size with word wrap: the width
 // is kept as set and Height = the height of the text wrapped at that width,
 // after every change of width, caption or font.
+// A label takes the mouse only while it can be clicked: with a click handler,
+// enabled, and with a caption that shows something. Any other label, a blank
+// heading laid over a link for instance, lets presses, releases and the wheel
+// through to what lies beneath it.
 class Label : public Control {
 public:
     Label(QString name, QWidget* elternWidget, Control* eltern);
@@ -56,6 +60,7 @@ public:
 protected:
     void inhaltGeaendert() override;
     void zeigeCaption(const QString& text) override;
+    bool mausDurchlassen() const override;
 
 private:
     QLabel* label() const;
@@ -126,6 +131,7 @@ private:
 };
 
 // Check box; its click handler runs on user clicks only, not on setChecked.
+// A click anywhere on the control toggles it, not only one on its mark or text.
 class CheckBox : public Control {
 public:
     CheckBox(QString name, QWidget* elternWidget, Control* eltern);
@@ -142,7 +148,8 @@ protected:
 // option placed wholly above its parent (Top + Height <= 0: a "no answer"
 // choice) is never shown by Qt and is out of the focus chain and out of the
 // arrow-key moves within the group; its own Visible flag stays as set. The
-// click handler runs on user clicks only.
+// click handler runs on user clicks only; like a check box, the whole control
+// takes the click.
 class RadioButton : public Control {
 public:
     RadioButton(QString name, QWidget* elternWidget, Control* eltern);
