@@ -326,8 +326,8 @@ INSTANTIATE_TEST_SUITE_P(
         Schattierung{"hauptJaVier", 3, 6, 0, haupt("ja", "4"), {c13, c13, c13, c13}},
         Schattierung{"hauptJaFuenf", 3, 6, 0, haupt("ja", "5"), {"", "", "", ""}},
         Schattierung{"hauptJaX", 3, 6, 0, haupt("ja", "x"), {"", "", "", ""}},
-        // a page only looked at: no answer, the hidden scale's "1"
-        Schattierung{"hauptNichtEingestuftEins", 3, 6, 0, haupt("nicht eingestuft", "1"), {"", "", "", ""}},
+        // a page only looked at: no answer, the hidden scale's "1" still counts
+        Schattierung{"hauptNichtEingestuftEins", 3, 6, 0, haupt("nicht eingestuft", "1"), {c10, "", "", ""}},
         // Unterzeile (section 2, feature 4.2)
         Schattierung{"unterNichtAngekreuzt", 2, 4, 2, merkmal(4, 2, "ja", "", "", ""), {c10, "", "", ""}},
         Schattierung{"unterMoeglichNichtAngekreuztDrei", 2, 4, 2, merkmal(4, 2, "möglich", "nein", "ja", "3"),
@@ -336,7 +336,7 @@ INSTANTIATE_TEST_SUITE_P(
         Schattierung{"unterAngekreuztVier", 2, 4, 2, merkmal(4, 2, "ja", "ja", "ja", "4"), {c13, c13, c13, c13}},
         Schattierung{"unterAngekreuztNeinEins", 2, 4, 2, merkmal(4, 2, "ja", "ja", "nein", "1"), {c10, "", "", ""}},
         Schattierung{"unterAngekreuztNichtEingestuft", 2, 4, 2, merkmal(4, 2, "ja", "ja", "nicht eingestuft", "1"),
-                     {"", "", "", ""}},
+                     {c10, "", "", ""}},
         Schattierung{"unterOhneHauptantwort", 2, 4, 2, merkmal(4, 2, "", "", "ja", "2"), {c11, c11, "", ""}},
         // Absturzsicherungen on "keine", "mittlere", "hohe"
         Schattierung{"absturzMittlere", 1, 2, 8, merkmal(2, 8, "ja", "ja", "ja", "2"), {c12, c12, c12, ""}},
@@ -365,6 +365,24 @@ TEST(Detailtabellen, hauptzeileZeigtDieGesamtintensitaet)
     EXPECT_EQ(stufenfarben(bloecke.at(zeilenIndex(4, 1, 2))), QStringList({c10, "", "", ""}));
     EXPECT_EQ(stufenfarben(bloecke.at(zeilenIndex(4, 1, 3))), QStringList({c13, c13}));
     EXPECT_EQ(stufenfarben(bloecke.at(zeilenIndex(4, 10, 0))), QStringList({"", "", "", ""}));
+}
+
+// Features answered "nicht eingestuft" with the "1" of their hidden scale: the
+// overall intensity counts the "1", so the main row and the feature rows both
+// show level 1, as the export shows "keine" for them.
+TEST(Detailtabellen, nichtEingestuftZeigtInHauptzeileUndMerkmalzeilenDieselbeStufe)
+{
+    Taetigkeitsprofil p;
+    setzen(p, 2, {{"Antwort Frage 5 Unterfrage 0", "ja"},
+                  {"Auswahl Frage 5 Punkt 1", "ja"}, {"Antwort Frage 5 Unterfrage 1", "nicht eingestuft"},
+                  {"Intensitaet Frage 5 Unterfrage 1", "1"},
+                  {"Auswahl Frage 5 Punkt 2", "ja"}, {"Antwort Frage 5 Unterfrage 2", "nicht eingestuft"},
+                  {"Intensitaet Frage 5 Unterfrage 2", "1"}});
+    GesamtintensitaetenSpeichern(p);
+    ASSERT_EQ(DatenAusString(p[2], "Intensitaet Frage 5 Unterfrage 0"), "1");
+    const auto bloecke = zeilenbloecke(tabelle(2, p));
+    for (int m = 0; m <= 2; ++m)
+        EXPECT_EQ(stufenfarben(bloecke.at(zeilenIndex(2, 5, m))), QStringList({c10, "", "", ""})) << m;
 }
 
 TEST(Detailtabellen, liestUnregelmaessigeDatenstringsWieDatenAusString)
