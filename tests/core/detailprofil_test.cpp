@@ -2,12 +2,11 @@
 #include "documents/rtf/detailprofil.h"
 #include "documents/rtf/detailtabellen.h"
 #include "documents/rtf/gesamtintensitaet.h"
+#include "libreoffice.h"
 
 #include <QDir>
 #include <QFile>
-#include <QProcess>
 #include <QRegularExpression>
-#include <QStandardPaths>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -572,24 +571,17 @@ TEST(Detailprofil, schreibtDieDateiGanzOderMeldetDenFehler)
 }
 
 // Converts the document with a real RTF reader and looks for its texts.
-TEST(Detailprofil, echterRtfLeserFindetDieTexte)
+TEST_F(LibreOffice, DetailprofilEchterRtfLeserFindetDieTexte)
 {
-    const QString soffice = QStandardPaths::findExecutable("soffice");
-    if (soffice.isEmpty())
-        GTEST_SKIP() << "soffice not installed";
-    QTemporaryDir dir;
-    ASSERT_TRUE(dir.isValid());
     const QStringList merkmale{"Kälte im Lager", "Staub {fein}"};
     Taetigkeitsprofil p = vollstaendigesProfil(merkmale);
-    const QString rtfPfad = dir.filePath("detail.rtf");
+    const QString rtfPfad = QDir(ordner()).filePath("detail.rtf");
     ASSERT_TRUE(DetailprofilSchreiben(rtfPfad, p, merkmale, formtexte()).ok);
 
-    QProcess prozess;
-    prozess.start(soffice, {"-env:UserInstallation=file://" + dir.filePath("lo"), "--headless", "--convert-to",
-                            "txt:Text", "--outdir", dir.path(), rtfPfad});
-    ASSERT_TRUE(prozess.waitForFinished(120000));
-    QFile text(dir.filePath("detail.txt"));
-    ASSERT_TRUE(text.open(QIODevice::ReadOnly)) << prozess.readAllStandardError().toStdString();
+    const QString textPfad = umwandeln(rtfPfad, "txt:Text (encoded):UTF8");
+    ASSERT_FALSE(textPfad.isEmpty());
+    QFile text(textPfad);
+    ASSERT_TRUE(text.open(QIODevice::ReadOnly));
     const QString inhalt = QString::fromUtf8(text.readAll());
     for (const QString& erwartet :
          {QStringLiteral("Arbeitsumgebung"), QStringLiteral("Physische Belastungen"), QStringLiteral("Psychische Belastungen"),
