@@ -3,6 +3,7 @@
 #include "documents/rtf/detailtabellen.h"
 #include "documents/rtf/gesamtintensitaet.h"
 #include "libreoffice.h"
+#include "vollstaendige_taetigkeit.h"
 
 #include <QDir>
 #include <QFile>
@@ -475,34 +476,6 @@ Formtexte formtexte()
     return t;
 }
 
-// An activity answered everywhere: every question "ja" with a level, every
-// detail feature ticked and rated, remarks with umlauts, quotes and braces.
-Taetigkeitsprofil vollstaendigesProfil(const QStringList& merkmale)
-{
-    Taetigkeitsprofil p;
-    setzen(p, 0, {{"Tätigkeit", "Schweißer \"Nord\""}, {"Anzahl", "3"}, {"Unternehmen", "Müller\r\nGmbH"},
-                  {"Branche", "0"}, {"Datum", "01.02.2018"}, {"Bearbeiter", "Jörg Groß"}});
-    for (int abschnitt = 1; abschnitt <= 4; ++abschnitt) {
-        for (const Detailzeile& z : DetailtabelleAbschnitt(abschnitt).zeilen) {
-            const QByteArray n = QByteArray::number(z.frage), m = QByteArray::number(z.merkmal);
-            const QByteArray stufe = QByteArray::number(1 + (z.frage + z.merkmal) % 4);
-            setzen(p, abschnitt, {{"Antwort Frage " + n + " Unterfrage " + m, "ja"},
-                                  {"Intensitaet Frage " + n + " Unterfrage " + m, stufe},
-                                  {"Bemerkung Frage " + n + " Unterfrage " + m, "Bemerkung " + n + "." + m + " über \"Öl\" {x}"}});
-            if (z.merkmal > 0)
-                setzen(p, abschnitt, {{"Auswahl Frage " + n + " Punkt " + m, "ja"}});
-        }
-    }
-    for (int k = 1; k <= merkmale.size(); ++k) {
-        const QByteArray n = QByteArray::number(k);
-        setzen(p, 4, {{"Auswahl Frage 10 Punkt " + n, "ja"}, {"Antwort Frage 10 Unterfrage " + n, "ja"},
-                      {"Intensitaet Frage 10 Unterfrage " + n, QByteArray::number(1 + k % 4)},
-                      {"Bemerkung Frage 10 Unterfrage " + n, "Merkmalbemerkung " + n}});
-    }
-    GesamtintensitaetenSpeichern(p);
-    return p;
-}
-
 QStringList zwoelfMerkmale()
 {
     QStringList m;
@@ -532,7 +505,7 @@ int offeneKlammern(const QByteArray& rtf)
 TEST(Detailprofil, dokumentIstGeschlossenUndOhneRohesUtf8)
 {
     const QStringList merkmale = zwoelfMerkmale();
-    Taetigkeitsprofil p = vollstaendigesProfil(merkmale);
+    Taetigkeitsprofil p = VollstaendigeTaetigkeit(merkmale);
     const QByteArray rtf = DetailprofilErstellen(p, merkmale, formtexte());
     EXPECT_TRUE(rtf.startsWith("{\\rtf1\\ansi\\deff1\\adeflang1025\r\n"));
     EXPECT_TRUE(rtf.endsWith("\r\n\\par }\r\n"));
@@ -574,7 +547,7 @@ TEST(Detailprofil, schreibtDieDateiGanzOderMeldetDenFehler)
 TEST_F(LibreOffice, DetailprofilEchterRtfLeserFindetDieTexte)
 {
     const QStringList merkmale{"Kälte im Lager", "Staub {fein}"};
-    Taetigkeitsprofil p = vollstaendigesProfil(merkmale);
+    Taetigkeitsprofil p = VollstaendigeTaetigkeit(merkmale);
     const QString rtfPfad = QDir(ordner()).filePath("detail.rtf");
     ASSERT_TRUE(DetailprofilSchreiben(rtfPfad, p, merkmale, formtexte()).ok);
 

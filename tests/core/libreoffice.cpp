@@ -109,6 +109,22 @@ void LibreOfficePdf::SetUp()
         GTEST_FAIL() << "pdftotext is not installed (scripts/setup.sh --tests installs poppler-utils)";
     if (m_pdftotext.isEmpty())
         GTEST_SKIP() << "pdftotext is not installed";
+
+    // The profiles are set in Arial. Without it or its metric twin LibreOffice
+    // takes a wider font, and the layout read back is not the one users see.
+    const QString fcMatch = QStandardPaths::findExecutable(QStringLiteral("fc-match"));
+    if (fcMatch.isEmpty())
+        return;
+    const QString arial =
+        QString::fromUtf8(ausfuehren(fcMatch, {QStringLiteral("-f"), QStringLiteral("%{family}"), QStringLiteral("Arial")},
+                                     PdftotextMs)
+                              .ausgabe);
+    const bool breiteSchrift = !arial.contains(QStringLiteral("Arial")) && !arial.contains(QStringLiteral("Liberation Sans"));
+    if (breiteSchrift && imCi())
+        GTEST_FAIL() << "Arial is set as " << arial.toStdString()
+                     << " (scripts/setup.sh --tests installs fonts-liberation2)";
+    if (breiteSchrift)
+        GTEST_SKIP() << "neither Arial nor Liberation Sans is installed";
 }
 
 QString LibreOfficePdf::pdfText(const QString& pdf)

@@ -10,8 +10,9 @@
 // inside its temporary folder, and a conversion that hangs is ended after a
 // timeout.
 //
-// Without soffice (or pdftotext) a test is skipped, but not in CI, where the
-// set-up installs both: there it fails.
+// Without soffice (or, for PDF, pdftotext and Arial or Liberation Sans) a
+// test is skipped, but not in CI, where the set-up installs them: there it
+// fails.
 
 #include <QString>
 #include <QStringList>
