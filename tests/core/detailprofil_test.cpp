@@ -369,7 +369,7 @@ TEST(Detailtabellen, hauptzeileZeigtDieGesamtintensitaet)
 
 // Features answered "nicht eingestuft" with the "1" of their hidden scale: the
 // overall intensity counts the "1", so the main row and the feature rows both
-// show level 1, as the export shows "keine" for them.
+// show level 1, as the export shows the stored level for them.
 TEST(Detailtabellen, nichtEingestuftZeigtInHauptzeileUndMerkmalzeilenDieselbeStufe)
 {
     Taetigkeitsprofil p;

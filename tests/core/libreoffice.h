@@ -6,9 +6,9 @@
 // name begins with "LibreOffice": CMakeLists.txt runs exactly those tests
 // under one CTest resource lock, one conversion at a time, because two
 // LibreOffice processes starting side by side on a fresh machine can crash
-// each other. Each test converts with a LibreOffice profile folder of its own
-// inside its temporary folder, and a conversion that hangs is ended after a
-// timeout.
+// each other (they carry the label "libreoffice": ctest -L libreoffice). Each
+// test converts with a LibreOffice profile folder of its own inside its
+// temporary folder, and a conversion that hangs is ended after a timeout.
 //
 // Without soffice (or, for PDF, pdftotext and Arial or Liberation Sans) a
 // test is skipped, but not in CI, where the set-up installs them: there it
