@@ -2,14 +2,16 @@
 # Installs what the build needs on Debian (only what is missing) and configures
 # and builds the program, its tests and benchmarks in build/.
 # With --tests it also installs what the tests use: LibreOffice, which reads
-# the generated RTF and CSV files as a real reader, and Python for a CSV parser.
+# the generated RTF and CSV files as a real reader, Liberation Sans, with which
+# it lays out the profiles' Arial as Arial would, pdftotext (poppler-utils),
+# which reads back the PDF it makes of them, and Python for a CSV parser.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 packages=(build-essential cmake qt6-base-dev qt6-translations-l10n libgl1-mesa-dev
           googletest libgtest-dev libbenchmark-dev fonts-dejavu-core)
 if [ "${1:-}" = "--tests" ]; then
-  packages+=(libreoffice-writer-nogui libreoffice-calc-nogui python3)
+  packages+=(libreoffice-writer-nogui libreoffice-calc-nogui fonts-liberation2 poppler-utils python3)
 fi
 missing=()
 for p in "${packages[@]}"; do

@@ -48,9 +48,10 @@ bool merkmalTrifftNichtZu(QByteArray& keine, const Zeilenwerte& w, bool hauptfra
 Intensitaetsbalken IntensitaetsbalkenBerechnen(Zeilenart art, const Zeilenwerte& w)
 {
     Intensitaetsbalken balken;
-    // A page that was only looked at stores "nicht eingestuft" with the level
-    // "1" of its hidden scale; an unanswered item shows no level.
-    const int stufe = w.antwort == "nicht eingestuft" ? 0 : stufeVon(w.stufe);
+    // The stored level counts whatever the answer ("nicht eingestuft" with the
+    // "1" of a hidden scale too), as it does for the overall intensity and the
+    // export.
+    const int stufe = stufeVon(w.stufe);
     switch (art) {
     case Zeilenart::Abschnittskopf:
         break;

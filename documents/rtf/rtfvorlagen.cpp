@@ -2,6 +2,10 @@
 // document layout. Every entry is one line of the file, without its line
 // end. "$NAME$" marks a place that the frame fills in (see rtfvorlagen.h).
 // Copied mechanically; keep every line byte for byte (blanks at line ends count).
+// One change to the layout: the caption paragraphs of page 1 and of the
+// page-2 head have no hanging indent ("\li0", "\lin0", "\fi0" where the
+// layout had "\li2642 ... \fi-2642" and the like), since it left a caption's
+// second line almost no room and tore the caption apart inside its words.
 
 #include "documents/rtf/rtfvorlagen.h"
 
@@ -214,27 +218,27 @@ const char* const Seite1[] = {
     R"rtf(\fs22\lang1031\loch\f7\fs22\lang1031 {\rtlch \ltrch\loch\f7\fs22\lang1031\i\b0 $F:Kenntnisse$})rtf",
     R"rtf($ZEILE_A$)rtf",
     R"rtf(\clcbpat4\cellx3156\clbrdrt\brdrs\brdrw1\brdrcf9\clbrdrb\brdrs\brdrw1\brdrcf9\cellx9638)rtf",
-    R"rtf(\pard\intbl\pard\plain \intbl\ltrpar\s1\cf0\sl$ZEILENABSTAND$\slmult1\tx126\tx180\tx540\tx2642{\*\hyphen2\hyphlead2\hyphtrail2\hyphmax0}\li2642\ri0\lin2642\rin0\fi-2642\sb50\ql\rtlch\af7)rtf",
+    R"rtf(\pard\intbl\pard\plain \intbl\ltrpar\s1\cf0\sl$ZEILENABSTAND$\slmult1\tx126\tx180\tx540\tx2642{\*\hyphen2\hyphlead2\hyphtrail2\hyphmax0}\li0\ri0\lin0\rin0\fi0\sb50\ql\rtlch\af7)rtf",
     R"rtf(\afs22\lang1025\ltrch\dbch\af7\langfe255\hich\f7\fs22\lang1031\loch\f7\fs22\lang1031 {\rtlch \ltrch\loch\f7\fs22\lang1031\i0\b0 $B:taetigkeit_arbeitsaufgaben_label$:})rtf",
     R"rtf(\cell\pard\plain \intbl\ltrpar\s18\cf0{\*\hyphen2\hyphlead2\hyphtrail2\hyphmax0}\aspalpha\sb50\ql\rtlch\af7\afs22\lang1025\ltrch\dbch\af7\langfe255\hich\f7)rtf",
     R"rtf(\fs22\lang1031\loch\f7\fs22\lang1031 {\rtlch \ltrch\loch\f7\fs22\lang1031\i\b0 $F:Arbeitsaufgaben$})rtf",
     R"rtf($ZEILE_A$)rtf",
     R"rtf(\clcbpat4\cellx3156\clbrdrt\brdrs\brdrw1\brdrcf9\clbrdrb\brdrs\brdrw1\brdrcf9\cellx9638)rtf",
-    R"rtf(\pard\intbl\pard\plain \intbl\ltrpar\s1\cf0\sl$ZEILENABSTAND$\slmult1\tx126\tx180\tx540\tx2642\tx3780\tx4680\tx5580\tx6480\tx7920{\*\hyphen2\hyphlead2\hyphtrail2\hyphmax0}\li2642\ri0)rtf",
-    R"rtf(\lin2642\rin0\fi-2642\sb50\ql\rtlch\af7\afs22\lang1025\ltrch\dbch\af7\langfe255\hich\f7\fs22\lang1031\loch\f7\fs22\lang1031 {\rtlch \ltrch\loch\f7\fs22\lang1031\i0\b0 )rtf",
+    R"rtf(\pard\intbl\pard\plain \intbl\ltrpar\s1\cf0\sl$ZEILENABSTAND$\slmult1\tx126\tx180\tx540\tx2642\tx3780\tx4680\tx5580\tx6480\tx7920{\*\hyphen2\hyphlead2\hyphtrail2\hyphmax0}\li0\ri0)rtf",
+    R"rtf(\lin0\rin0\fi0\sb50\ql\rtlch\af7\afs22\lang1025\ltrch\dbch\af7\langfe255\hich\f7\fs22\lang1031\loch\f7\fs22\lang1031 {\rtlch \ltrch\loch\f7\fs22\lang1031\i0\b0 )rtf",
     R"rtf($B:taetigkeit_arbeitsplatz_label$:})rtf",
     R"rtf(\cell\pard\plain \intbl\ltrpar\s1\cf0{\*\hyphen2\hyphlead2\hyphtrail2\hyphmax0}\aspalpha\sb50\ql\rtlch\af7\afs22\lang1025\ltrch\dbch\af7\langfe255\hich\f7\fs22\lang1031\loch\f7)rtf",
     R"rtf(\fs22\lang1031 {\rtlch \ltrch\loch\f7\fs22\lang1031\i\b0 $F:Arbeitsplatz$})rtf",
     R"rtf($ZEILE_A$)rtf",
     R"rtf(\clcbpat4\cellx3156\clbrdrt\brdrs\brdrw1\brdrcf9\clbrdrb\brdrs\brdrw1\brdrcf9\cellx9638)rtf",
-    R"rtf(\pard\intbl\pard\plain \intbl\ltrpar\s1\cf0\sl$ZEILENABSTAND$\slmult1\tx126\tx180\tx540\tx2642{\*\hyphen2\hyphlead2\hyphtrail2\hyphmax0}\li2642\ri0\lin2642\rin0\fi-2642\sb50\ql\rtlch\af7)rtf",
+    R"rtf(\pard\intbl\pard\plain \intbl\ltrpar\s1\cf0\sl$ZEILENABSTAND$\slmult1\tx126\tx180\tx540\tx2642{\*\hyphen2\hyphlead2\hyphtrail2\hyphmax0}\li0\ri0\lin0\rin0\fi0\sb50\ql\rtlch\af7)rtf",
     R"rtf(\afs22\lang1025\ltrch\dbch\af7\langfe255\hich\f7\fs22\lang1031\loch\f7\fs22\lang1031 {\rtlch \ltrch\loch\f7\fs22\lang1031\i0\b0 $B:taetigkeit_arbeitsmittel_label$:})rtf",
     R"rtf(\cell\pard\plain \intbl\ltrpar\s1\cf0{\*\hyphen2\hyphlead2\hyphtrail2\hyphmax0}\aspalpha\sb50\ql\rtlch\af7\afs22\lang1025\ltrch\dbch\af7\langfe255\hich\f7\fs22\lang1031\loch\f7)rtf",
     R"rtf(\fs22\lang1031 {\rtlch \ltrch\loch\f7\fs22\lang1031\i\b0 $F:Arbeitsmittel$})rtf",
     R"rtf($ZEILE_B$)rtf",
     R"rtf(\clcbpat4\cellx3156\clbrdrt\brdrs\brdrw1\brdrcf9\clbrdrb\brdrs\brdrw1\brdrcf9\cellx9638)rtf",
     R"rtf(\pard\intbl\pard\plain \intbl\ltrpar\s1\cf0\sl$ZEILENABSTAND$\slmult1\tx126\tx180\tx540\tx2642\tx3318\tx3780\tx4320\tx4956\tx5400\tx6300\tx7920{\*\hyphen2\hyphlead2\hyphtrail2)rtf",
-    R"rtf(\hyphmax0}\li2642\ri0\lin2642\rin0\fi-2642\sb50\ql\rtlch\af7\afs22\lang1025\ltrch\dbch\af7\langfe255\hich\f7\fs22\lang1031\loch\f7\fs22\lang1031 {\rtlch \ltrch\loch\f7\fs22)rtf",
+    R"rtf(\hyphmax0}\li0\ri0\lin0\rin0\fi0\sb50\ql\rtlch\af7\afs22\lang1025\ltrch\dbch\af7\langfe255\hich\f7\fs22\lang1031\loch\f7\fs22\lang1031 {\rtlch \ltrch\loch\f7\fs22)rtf",
     R"rtf(\lang1031\i0\b0 $B:taetigkeit_arbeitszeit_label$:})rtf",
     R"rtf(\cell\pard\plain \intbl\ltrpar\s18\cf0{\*\hyphen2\hyphlead2\hyphtrail2\hyphmax0}\sb50\ql\rtlch\af7\afs22\lang1025\ltrch\dbch\af7\langfe255\hich\f7\fs22\lang1031\loch\f7)rtf",
     R"rtf(\fs22\lang1031 {\rtlch \ltrch\loch\f7\fs22\lang1031\i\b0 $W:Voll-/Teilzeit$$ARBEITSZEIT$})rtf",
@@ -242,8 +246,8 @@ const char* const Seite1[] = {
     R"rtf(\hich\f7\fs22\lang1031\loch\f7\fs22\lang1031 {\rtlch \ltrch\loch\f7\fs22\lang1031\i\b0 $ARBEITSZEITMERKMALE$})rtf",
     R"rtf($ZEILE_A$)rtf",
     R"rtf(\clcbpat4\cellx3156\clbrdrt\brdrs\brdrw1\brdrcf9\clbrdrb\brdrs\brdrw1\brdrcf9\cellx9638)rtf",
-    R"rtf(\pard\intbl\pard\plain \intbl\ltrpar\s1\cf0\sl$ZEILENABSTAND$\slmult1\tx126\tx180\tx539\tx1980\tx2640\tx2880\tx3600\tx4500\tqr\tx9720{\*\hyphen2\hyphlead2\hyphtrail2\hyphmax0}\li539)rtf",
-    R"rtf(\ri0\lin539\rin0\fi-539\sb50\ql\rtlch\af7\afs22\lang1025\ltrch\dbch\af7\langfe255\hich\f7\fs22\lang1031\loch\f7\fs22\lang1031 {\rtlch \ltrch\loch\f7\fs22\lang1031\i0\b0 )rtf",
+    R"rtf(\pard\intbl\pard\plain \intbl\ltrpar\s1\cf0\sl$ZEILENABSTAND$\slmult1\tx126\tx180\tx539\tx1980\tx2640\tx2880\tx3600\tx4500\tqr\tx9720{\*\hyphen2\hyphlead2\hyphtrail2\hyphmax0}\li0)rtf",
+    R"rtf(\ri0\lin0\rin0\fi0\sb50\ql\rtlch\af7\afs22\lang1025\ltrch\dbch\af7\langfe255\hich\f7\fs22\lang1031\loch\f7\fs22\lang1031 {\rtlch \ltrch\loch\f7\fs22\lang1031\i0\b0 )rtf",
     R"rtf($B:taetigkeit_schichtarbeit_label$:})rtf",
     R"rtf(\cell\pard\plain \intbl\ltrpar\s1\cf0{\*\hyphen2\hyphlead2\hyphtrail2\hyphmax0}\aspalpha\sb50\ql\rtlch\af7\afs22\lang1025\ltrch\dbch\af7\langfe255\hich\f7\fs22\lang1031\loch\f7)rtf",
     R"rtf(\fs22\lang1031 {\rtlch \ltrch\loch\f7\fs22\lang1031\i\b0 $SCHICHTARBEIT$})rtf",
@@ -285,7 +289,7 @@ const char* const Profilkopf[] = {
     R"rtf(\par \trowd\trql\trleft0\trkeep\trrh-0\trpaddft3\trpaddt108\trpaddfl3\trpaddl108\trpaddfb3\trpaddb108\trpaddfr3\trpaddr108\clbrdrt\brdrs\brdrw1\brdrcf9\clbrdrb\brdrs\brdrw1)rtf",
     R"rtf(\brdrcf9\clcbpat4\cellx1509\clbrdrt\brdrs\brdrw1\brdrcf9\clbrdrb\brdrs\brdrw1\brdrcf9\cellx4398\clbrdrt\brdrs\brdrw1\brdrcf9\clbrdrb\brdrs\brdrw1\brdrcf9\clcbpat4\cellx6878)rtf",
     R"rtf(\clbrdrt\brdrs\brdrw1\brdrcf9\clbrdrb\brdrs\brdrw1\brdrcf9\cellx9638)rtf",
-    R"rtf(\pard\intbl\pard\plain \intbl\ltrpar\s20\cf0\tx255\tx3675\tx6195\tx7095\tqr\tx10460\tqr\tx12135{\*\hyphen2\hyphlead2\hyphtrail2\hyphmax0}\li255\ri0\lin255\rin0\fi-255)rtf",
+    R"rtf(\pard\intbl\pard\plain \intbl\ltrpar\s20\cf0\tx255\tx3675\tx6195\tx7095\tqr\tx10460\tqr\tx12135{\*\hyphen2\hyphlead2\hyphtrail2\hyphmax0}\li0\ri0\lin0\rin0\fi0)rtf",
     R"rtf(\ql\rtlch\af7\afs20\lang1025\ltrch\dbch\af7\langfe255\hich\f7\fs20\lang1031\loch\f7\fs20\lang1031 {\rtlch \ltrch\loch\f7\fs20\lang1031\i0\b0 $B:taetigkeit_taetigkeit_label$: })rtf",
     R"rtf(\cell\pard\plain \intbl\ltrpar\s20\cf0\tx255\tx3675\tx6195\tx7095\tqr\tx10460\tqr\tx12135{\*\hyphen2\hyphlead2\hyphtrail2\hyphmax0}\li255\ri0\lin255\rin0\fi-255\sa96)rtf",
     R"rtf(\ql\rtlch\af7\afs20\lang1025\ltrch\dbch\af7\langfe255\hich\f7\fs20\lang1031\loch\f7\fs20\lang1031 {\rtlch \ltrch\loch\f7\fs20\lang1031\i\b0 $W:Tätigkeit$})rtf",
@@ -296,7 +300,7 @@ const char* const Profilkopf[] = {
     R"rtf(\cell\row\pard \trowd\trql\trleft0\trkeep\trrh-0\trpaddft3\trpaddt108\trpaddfl3\trpaddl108\trpaddfb3\trpaddb108\trpaddfr3\trpaddr108\clbrdrt\brdrs\brdrw1\brdrcf9)rtf",
     R"rtf(\clbrdrb\brdrs\brdrw1\brdrcf9\clcbpat4\clvertalc\cellx1509\clbrdrt\brdrs\brdrw1\brdrcf9\clvertalc\cellx4398\clbrdrt\brdrs\brdrw1\brdrcf9\clbrdrb\brdrs\brdrw1\brdrcf9\clcbpat4)rtf",
     R"rtf(\clvertalc\cellx6878\clbrdrt\brdrs\brdrw1\brdrcf9\clbrdrb\brdrs\brdrw1\brdrcf9\clvertalc\cellx9638)rtf",
-    R"rtf(\pard\intbl\pard\plain \intbl\ltrpar\s20\cf0\tx255\tx3675\tx6195\tx7095\tqr\tx12135{\*\hyphen2\hyphlead2\hyphtrail2\hyphmax0}\li255\ri0\lin255\rin0\fi-255\sa120\ql\rtlch\af7)rtf",
+    R"rtf(\pard\intbl\pard\plain \intbl\ltrpar\s20\cf0\tx255\tx3675\tx6195\tx7095\tqr\tx12135{\*\hyphen2\hyphlead2\hyphtrail2\hyphmax0}\li0\ri0\lin0\rin0\fi0\sa120\ql\rtlch\af7)rtf",
     R"rtf(\afs20\lang1025\ltrch\dbch\af7\langfe255\hich\f7\fs20\lang1031\loch\f7\fs20\lang1031 {\rtlch \ltrch\loch\f7\fs20\lang1031\i0\b0 $B:taetigkeit_unternehmen_label$: })rtf",
     R"rtf(\cell\pard\plain \intbl\ltrpar\s20\cf0\tx255\tx3675\tx6195\tx7095\tqr\tx12135{\*\hyphen2\hyphlead2\hyphtrail2\hyphmax0}\li255\ri0\lin255\rin0\fi-255\sa96\ql\rtlch\af7\afs20)rtf",
     R"rtf(\lang1025\ltrch\dbch\af7\langfe255\hich\f7\fs20\lang1031\loch\f7\fs20\lang1031 {\rtlch \ltrch\loch\f7\fs20\lang1031\i\b0 $F:Unternehmen$})rtf",

@@ -2,12 +2,12 @@
 #include "documents/rtf/detailprofil.h"
 #include "documents/rtf/detailtabellen.h"
 #include "documents/rtf/gesamtintensitaet.h"
+#include "libreoffice.h"
+#include "vollstaendige_taetigkeit.h"
 
 #include <QDir>
 #include <QFile>
-#include <QProcess>
 #include <QRegularExpression>
-#include <QStandardPaths>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -326,8 +326,8 @@ INSTANTIATE_TEST_SUITE_P(
         Schattierung{"hauptJaVier", 3, 6, 0, haupt("ja", "4"), {c13, c13, c13, c13}},
         Schattierung{"hauptJaFuenf", 3, 6, 0, haupt("ja", "5"), {"", "", "", ""}},
         Schattierung{"hauptJaX", 3, 6, 0, haupt("ja", "x"), {"", "", "", ""}},
-        // a page only looked at: no answer, the hidden scale's "1"
-        Schattierung{"hauptNichtEingestuftEins", 3, 6, 0, haupt("nicht eingestuft", "1"), {"", "", "", ""}},
+        // a page only looked at: no answer, the hidden scale's "1" still counts
+        Schattierung{"hauptNichtEingestuftEins", 3, 6, 0, haupt("nicht eingestuft", "1"), {c10, "", "", ""}},
         // Unterzeile (section 2, feature 4.2)
         Schattierung{"unterNichtAngekreuzt", 2, 4, 2, merkmal(4, 2, "ja", "", "", ""), {c10, "", "", ""}},
         Schattierung{"unterMoeglichNichtAngekreuztDrei", 2, 4, 2, merkmal(4, 2, "möglich", "nein", "ja", "3"),
@@ -336,7 +336,7 @@ INSTANTIATE_TEST_SUITE_P(
         Schattierung{"unterAngekreuztVier", 2, 4, 2, merkmal(4, 2, "ja", "ja", "ja", "4"), {c13, c13, c13, c13}},
         Schattierung{"unterAngekreuztNeinEins", 2, 4, 2, merkmal(4, 2, "ja", "ja", "nein", "1"), {c10, "", "", ""}},
         Schattierung{"unterAngekreuztNichtEingestuft", 2, 4, 2, merkmal(4, 2, "ja", "ja", "nicht eingestuft", "1"),
-                     {"", "", "", ""}},
+                     {c10, "", "", ""}},
         Schattierung{"unterOhneHauptantwort", 2, 4, 2, merkmal(4, 2, "", "", "ja", "2"), {c11, c11, "", ""}},
         // Absturzsicherungen on "keine", "mittlere", "hohe"
         Schattierung{"absturzMittlere", 1, 2, 8, merkmal(2, 8, "ja", "ja", "ja", "2"), {c12, c12, c12, ""}},
@@ -365,6 +365,24 @@ TEST(Detailtabellen, hauptzeileZeigtDieGesamtintensitaet)
     EXPECT_EQ(stufenfarben(bloecke.at(zeilenIndex(4, 1, 2))), QStringList({c10, "", "", ""}));
     EXPECT_EQ(stufenfarben(bloecke.at(zeilenIndex(4, 1, 3))), QStringList({c13, c13}));
     EXPECT_EQ(stufenfarben(bloecke.at(zeilenIndex(4, 10, 0))), QStringList({"", "", "", ""}));
+}
+
+// Features answered "nicht eingestuft" with the "1" of their hidden scale: the
+// overall intensity counts the "1", so the main row and the feature rows both
+// show level 1, as the export shows the stored level for them.
+TEST(Detailtabellen, nichtEingestuftZeigtInHauptzeileUndMerkmalzeilenDieselbeStufe)
+{
+    Taetigkeitsprofil p;
+    setzen(p, 2, {{"Antwort Frage 5 Unterfrage 0", "ja"},
+                  {"Auswahl Frage 5 Punkt 1", "ja"}, {"Antwort Frage 5 Unterfrage 1", "nicht eingestuft"},
+                  {"Intensitaet Frage 5 Unterfrage 1", "1"},
+                  {"Auswahl Frage 5 Punkt 2", "ja"}, {"Antwort Frage 5 Unterfrage 2", "nicht eingestuft"},
+                  {"Intensitaet Frage 5 Unterfrage 2", "1"}});
+    GesamtintensitaetenSpeichern(p);
+    ASSERT_EQ(DatenAusString(p[2], "Intensitaet Frage 5 Unterfrage 0"), "1");
+    const auto bloecke = zeilenbloecke(tabelle(2, p));
+    for (int m = 0; m <= 2; ++m)
+        EXPECT_EQ(stufenfarben(bloecke.at(zeilenIndex(2, 5, m))), QStringList({c10, "", "", ""})) << m;
 }
 
 TEST(Detailtabellen, liestUnregelmaessigeDatenstringsWieDatenAusString)
@@ -458,34 +476,6 @@ Formtexte formtexte()
     return t;
 }
 
-// An activity answered everywhere: every question "ja" with a level, every
-// detail feature ticked and rated, remarks with umlauts, quotes and braces.
-Taetigkeitsprofil vollstaendigesProfil(const QStringList& merkmale)
-{
-    Taetigkeitsprofil p;
-    setzen(p, 0, {{"Tätigkeit", "Schweißer \"Nord\""}, {"Anzahl", "3"}, {"Unternehmen", "Müller\r\nGmbH"},
-                  {"Branche", "0"}, {"Datum", "01.02.2018"}, {"Bearbeiter", "Jörg Groß"}});
-    for (int abschnitt = 1; abschnitt <= 4; ++abschnitt) {
-        for (const Detailzeile& z : DetailtabelleAbschnitt(abschnitt).zeilen) {
-            const QByteArray n = QByteArray::number(z.frage), m = QByteArray::number(z.merkmal);
-            const QByteArray stufe = QByteArray::number(1 + (z.frage + z.merkmal) % 4);
-            setzen(p, abschnitt, {{"Antwort Frage " + n + " Unterfrage " + m, "ja"},
-                                  {"Intensitaet Frage " + n + " Unterfrage " + m, stufe},
-                                  {"Bemerkung Frage " + n + " Unterfrage " + m, "Bemerkung " + n + "." + m + " über \"Öl\" {x}"}});
-            if (z.merkmal > 0)
-                setzen(p, abschnitt, {{"Auswahl Frage " + n + " Punkt " + m, "ja"}});
-        }
-    }
-    for (int k = 1; k <= merkmale.size(); ++k) {
-        const QByteArray n = QByteArray::number(k);
-        setzen(p, 4, {{"Auswahl Frage 10 Punkt " + n, "ja"}, {"Antwort Frage 10 Unterfrage " + n, "ja"},
-                      {"Intensitaet Frage 10 Unterfrage " + n, QByteArray::number(1 + k % 4)},
-                      {"Bemerkung Frage 10 Unterfrage " + n, "Merkmalbemerkung " + n}});
-    }
-    GesamtintensitaetenSpeichern(p);
-    return p;
-}
-
 QStringList zwoelfMerkmale()
 {
     QStringList m;
@@ -515,7 +505,7 @@ int offeneKlammern(const QByteArray& rtf)
 TEST(Detailprofil, dokumentIstGeschlossenUndOhneRohesUtf8)
 {
     const QStringList merkmale = zwoelfMerkmale();
-    Taetigkeitsprofil p = vollstaendigesProfil(merkmale);
+    Taetigkeitsprofil p = VollstaendigeTaetigkeit(merkmale);
     const QByteArray rtf = DetailprofilErstellen(p, merkmale, formtexte());
     EXPECT_TRUE(rtf.startsWith("{\\rtf1\\ansi\\deff1\\adeflang1025\r\n"));
     EXPECT_TRUE(rtf.endsWith("\r\n\\par }\r\n"));
@@ -554,24 +544,17 @@ TEST(Detailprofil, schreibtDieDateiGanzOderMeldetDenFehler)
 }
 
 // Converts the document with a real RTF reader and looks for its texts.
-TEST(Detailprofil, echterRtfLeserFindetDieTexte)
+TEST_F(LibreOffice, DetailprofilEchterRtfLeserFindetDieTexte)
 {
-    const QString soffice = QStandardPaths::findExecutable("soffice");
-    if (soffice.isEmpty())
-        GTEST_SKIP() << "soffice not installed";
-    QTemporaryDir dir;
-    ASSERT_TRUE(dir.isValid());
     const QStringList merkmale{"Kälte im Lager", "Staub {fein}"};
-    Taetigkeitsprofil p = vollstaendigesProfil(merkmale);
-    const QString rtfPfad = dir.filePath("detail.rtf");
+    Taetigkeitsprofil p = VollstaendigeTaetigkeit(merkmale);
+    const QString rtfPfad = QDir(ordner()).filePath("detail.rtf");
     ASSERT_TRUE(DetailprofilSchreiben(rtfPfad, p, merkmale, formtexte()).ok);
 
-    QProcess prozess;
-    prozess.start(soffice, {"-env:UserInstallation=file://" + dir.filePath("lo"), "--headless", "--convert-to",
-                            "txt:Text", "--outdir", dir.path(), rtfPfad});
-    ASSERT_TRUE(prozess.waitForFinished(120000));
-    QFile text(dir.filePath("detail.txt"));
-    ASSERT_TRUE(text.open(QIODevice::ReadOnly)) << prozess.readAllStandardError().toStdString();
+    const QString textPfad = umwandeln(rtfPfad, "txt:Text (encoded):UTF8");
+    ASSERT_FALSE(textPfad.isEmpty());
+    QFile text(textPfad);
+    ASSERT_TRUE(text.open(QIODevice::ReadOnly));
     const QString inhalt = QString::fromUtf8(text.readAll());
     for (const QString& erwartet :
          {QStringLiteral("Arbeitsumgebung"), QStringLiteral("Physische Belastungen"), QStringLiteral("Psychische Belastungen"),

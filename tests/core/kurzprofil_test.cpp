@@ -1,11 +1,10 @@
 #include "documents/rtf/kurzprofil.h"
 
 #include "data/datenstring.h"
+#include "libreoffice.h"
 
 #include <QDir>
 #include <QFile>
-#include <QProcess>
-#include <QStandardPaths>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -216,15 +215,8 @@ TEST(Kurzprofil, RecordRearrangedOnlyWhenTheFileIsWritten)
 }
 
 // Opens a generated profile with a real RTF reader and checks what a user sees.
-TEST(Kurzprofil, ReadableByAnRtfReader)
+TEST_F(LibreOffice, KurzprofilReadableByAnRtfReader)
 {
-    const QString soffice = QStandardPaths::findExecutable("soffice");
-    if (soffice.isEmpty())
-        GTEST_SKIP() << "soffice is not installed";
-    QTemporaryDir dir;
-    ASSERT_TRUE(dir.isValid());
-
-
     Formtexte texte;
     texte.beschriftungen["taetigkeit_taetigkeit_label"] = QStringLiteral("Tätigkeit");
     texte.beschriftungen["taetigkeit_branche_label"] = QStringLiteral("Branche");
@@ -235,15 +227,13 @@ TEST(Kurzprofil, ReadableByAnRtfReader)
     p[1] = DatenInStringText(p[1], QStringLiteral("Antwort Frage 3 Unterfrage 0"), QStringLiteral("ja"));
     p[1] = DatenInStringText(p[1], QStringLiteral("Bemerkung Frage 3 Unterfrage 0"),
                              QStringLiteral("Kälte, Zulage 5 € – sagt \"\"immer\"\" {so}"));
-    const QString pfad = dir.filePath("kurzprofil.rtf");
+    const QString pfad = QDir(ordner()).filePath("kurzprofil.rtf");
     ASSERT_TRUE(KurzprofilSchreiben(pfad, p, {QStringLiteral("Café-Geruch")}, texte));
 
-    QProcess lo;
-    lo.start(soffice, {"-env:UserInstallation=file://" + dir.filePath("lo-profil"), "--headless", "--convert-to",
-                       "txt:Text (encoded):UTF8", "--outdir", dir.path(), pfad});
-    ASSERT_TRUE(lo.waitForFinished(120000));
-    QFile txt(dir.filePath("kurzprofil.txt"));
-    ASSERT_TRUE(txt.open(QIODevice::ReadOnly)) << lo.readAllStandardError().constData();
+    const QString txtPfad = umwandeln(pfad, "txt:Text (encoded):UTF8");
+    ASSERT_FALSE(txtPfad.isEmpty());
+    QFile txt(txtPfad);
+    ASSERT_TRUE(txt.open(QIODevice::ReadOnly));
     const QString text = QString::fromUtf8(txt.readAll());
     for (const QString& erwartet : {QStringLiteral("TÄTIGKEITSBESCHREIBUNG"), QStringLiteral("Tätigkeit:"),
                                     QStringLiteral("Lagerarbeit „Kühlhaus“ bei −20 °C"),

@@ -4,6 +4,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -205,6 +206,40 @@ TEST(Taetigkeitsbeschreibung, ComposedValues)
         const RtfZeilen z = seite1(Profilart::Kurzprofil, mitBeschreibung(f.werte));
         EXPECT_TRUE(zeileMit(z, f.suche, f.danach).endsWith(f.endet))
             << f.suche << " -> " << zeileMit(z, f.suche, f.danach).constData();
+    }
+}
+
+// A caption that needs more than one line keeps the width of its cell on
+// every line: no caption paragraph of page 1 or of the page-2 head has a
+// hanging indent. The value cells of the head keep theirs.
+TEST(Taetigkeitsbeschreibung, CaptionsHaveNoHangingIndent)
+{
+    Formtexte texte;
+    for (const char* n : {"taetigkeit", "anzahl", "berufsbereich", "unternehmen", "beschaeftigte", "betriebsbereich",
+                          "ansprechpartner", "branche", "unfall", "qualifikation", "kenntnisse", "arbeitsaufgaben",
+                          "arbeitsplatz", "arbeitsmittel", "arbeitszeit", "schichtarbeit", "einzelarbeitsplatz",
+                          "weiteres", "datum", "bearbeiter"}) {
+        const QString name = QStringLiteral("taetigkeit_%1_label").arg(QLatin1String(n));
+        texte.beschriftungen.insert(name, name);
+    }
+    const Taetigkeitsprofil p = mitBeschreibung({{"Tätigkeit", "Wert der Tätigkeit"}, {"Unternehmen", "Wert des Unternehmens"}});
+    for (const Profilart art : {Profilart::Kurzprofil, Profilart::Detailprofil}) {
+        RtfZeilen z;
+        TaetigkeitsbeschreibungSchreiben(z, art, p, texte);
+        ProfilkopfSchreiben(z, art, p, texte);
+        int beschriftungen = 0;
+        QStringList kopfwerte;
+        for (const QString& absatz : QString::fromUtf8(z.join()).split(QStringLiteral("\\pard"))) {
+            if (absatz.contains(QStringLiteral("_label"))) {
+                ++beschriftungen;
+                EXPECT_FALSE(absatz.contains(QStringLiteral("\\fi-"))) << absatz.toStdString();
+                EXPECT_FALSE(absatz.contains(QRegularExpression(QStringLiteral("\\\\li[1-9]")))) << absatz.toStdString();
+            }
+            if (absatz.contains(QStringLiteral("\\li255\\ri0\\lin255\\rin0\\fi-255")))
+                kopfwerte << absatz.section(QStringLiteral("\\i\\b0 "), 1).section(QLatin1Char('}'), 0, 0);
+        }
+        EXPECT_EQ(beschriftungen, 24);  // 20 on page 1, 4 in the head
+        EXPECT_EQ(kopfwerte, QStringList({"Wert der Tätigkeit", "Wert des Unternehmens"}));
     }
 }
 
