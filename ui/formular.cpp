@@ -406,7 +406,11 @@ void Formular::resizeMelden()
 
 void Formular::activateMelden()
 {
-    if (m_inActivate || !m_onActivate)
+    // Only the window's own activation counts: none while a box or dialog of
+    // the program is open (the window system may still activate the blocked
+    // window behind it), and none for an event the window did not become
+    // active by.
+    if (m_inActivate || !m_onActivate || OffenerDialog::einerOffen() || !m_fenster->isActiveWindow())
         return;
     m_inActivate = true;
     ausfuehren(m_onActivate);

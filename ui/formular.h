@@ -82,7 +82,9 @@ public:
     int ScrollPosition() const;
 
     // Window events. Resize runs on every change of the client area's size and
-    // is not re-entered while it runs; activation likewise. The close query gets
+    // is not re-entered while it runs; activation likewise, and it runs only
+    // when the window itself has become the active window while no box or
+    // dialog of the program is open (OffenerDialog). The close query gets
     // CanClose = true; the window closes when it is still true afterwards (and
     // stays open when the handler fails).
     void setOnResize(std::function<void()> handler) { m_onResize = std::move(handler); }
