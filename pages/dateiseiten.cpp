@@ -5,7 +5,6 @@
 #include "app/tform1.h"
 #include "pages/layoutregeln.h"
 
-
 #include <algorithm>
 #include <initializer_list>
 

@@ -137,6 +137,33 @@ TEST_P(Beschreibungsseiten, EveryInputKeepsItsRoomAndNoCaptionCoversOne)
     }
 }
 
+// A narrower window wraps more captions; the next activation gives back the
+// layout of 1200 pixels exactly, with the captions unwrapped again.
+TEST_P(Beschreibungsseiten, NarrowWindowAndBackGiveTheSameLayout)
+{
+    const ui::Control& panel = seite(2);
+    auto geometrie = [&] {
+        std::vector<QRect> liste;
+        for (const ui::Control* c : gezeigt(panel))
+            liste.push_back(rechteck(*c));
+        return liste;
+    };
+    const std::vector<QRect> vorher = geometrie();
+    const int hoehe = form->C(QStringLiteral("taetigkeit_kenntnisse_label")).Height();
+
+    form->Form().resize(800, 600);
+    QApplication::processEvents();
+    ASSERT_LT(panel.Width(), 400);
+    EXPECT_GT(form->C(QStringLiteral("taetigkeit_kenntnisse_label")).Height(), hoehe) << "wraps in the narrow column";
+    for (const ui::Control* c : gezeigt(panel))
+        if (istEingabe(*c))
+            EXPECT_GT(c->Width(), 0) << c->Name().toStdString();
+
+    form->FormActivate();
+    QApplication::processEvents();
+    EXPECT_EQ(geometrie(), vorher);
+}
+
 // 0: the program's own language file; 120: every caption 120 characters long.
 INSTANTIATE_TEST_SUITE_P(Sprachpakete, Beschreibungsseiten, ::testing::Values(0, 120));
 
