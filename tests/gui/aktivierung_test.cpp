@@ -117,6 +117,7 @@ TEST_F(Aktivierung, BlockedWindowBehindABoxOrDialogIsNotActivated)
          [&] { EXPECT_TRUE(QFile::exists(export_)) << "the whole typed name, with its \"n\""; }},
     };
     for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
         imDialog(f.befehl, f.text, true);
         QApplication::processEvents();
         f.pruefen();

@@ -67,6 +67,8 @@ struct Beschreibungsseiten : ::testing::TestWithParam<int> {
         form = std::make_unique<TForm1>(TForm1::Umgebung{dialoge, oeffner, [](int) { return 0; }, programm});
         QDir::setCurrent(programm);
         ASSERT_TRUE(dialoge.gezeigt.empty());
+        if (GetParam())
+            ASSERT_EQ(form->C(QStringLiteral("taetigkeit_arbeitszeit_sonstige_label")).Caption().size(), GetParam());
         form->Form().show();
         form->FormActivate();
         QApplication::processEvents();
