@@ -277,7 +277,8 @@ TEST_F(Mausrad, TheWindowsOwnPartsScrollByTheSameStep)
         for (const auto& [delta, erwartet] : {std::pair{-120, 24}, std::pair{120, 0}, std::pair{-12, 2}}) {
             const QPoint punkt = teil.punkt();
             QWidget* ziel = fenster->childAt(punkt);
-            ASSERT_TRUE(ziel == teil.erwartet || teil.erwartet->isAncestorOf(ziel)) << delta;
+            // The part itself, or the client area for a part that lets the mouse through.
+            ASSERT_TRUE(ziel == teil.erwartet || teil.erwartet->isAncestorOf(ziel) || ziel == inhalt) << delta;
             const QPoint lokal = ziel->mapFrom(fenster, punkt);
             QWheelEvent ereignis(lokal, ziel->mapToGlobal(lokal), QPoint(), QPoint(0, delta), Qt::NoButton,
                                  Qt::NoModifier, Qt::NoScrollPhase, false);
