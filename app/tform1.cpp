@@ -94,6 +94,7 @@ void TForm1::bindeHandler()
     m_form->setOnResize([this] { FormResize(); });
     m_form->setOnActivate([this] { FormActivate(); });
     m_form->setOnCloseQuery([this](bool& canClose) { FormCloseQuery(canClose); });
+    m_form->setOnMouseWheel([this](int delta, bool& handled) { FormMouseWheel(delta, handled); });
 }
 
 int TForm1::AktuelleTaetigkeit() const

@@ -139,6 +139,9 @@ public:
     void home_link7Click(ui::Control& Sender);
     void profil_massnahmen_linkClick(ui::Control& Sender);
     void ablaufMouseWheel(ui::Control& Sender, int WheelDelta, bool& Handled);
+    // The same scrolling over the window's own parts (header images, menu
+    // labels, the blank client area, the scroll bar).
+    void FormMouseWheel(int WheelDelta, bool& Handled);
 
     // ---- Documents -------------------------------------------------------
     void profil_kurzversion_buttonClick(ui::Control& Sender);

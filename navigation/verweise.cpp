@@ -153,6 +153,11 @@ void TForm1::profil_massnahmen_linkClick(ui::Control& Sender)
 void TForm1::ablaufMouseWheel(ui::Control& Sender, int WheelDelta, bool& Handled)
 {
     (void)Sender;
+    FormMouseWheel(WheelDelta, Handled);
+}
+
+void TForm1::FormMouseWheel(int WheelDelta, bool& Handled)
+{
     const int schritt = static_cast<int>(std::lround(WheelDelta / 5.0));
     Form().setScrollPosition(Form().ScrollPosition() - schritt);
     Handled = true;

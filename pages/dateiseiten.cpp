@@ -5,8 +5,6 @@
 #include "app/tform1.h"
 #include "pages/layoutregeln.h"
 
-#include <QWidget>
-
 #include <algorithm>
 #include <initializer_list>
 
@@ -31,13 +29,6 @@ void leiste(TForm1& form, bool sichtbar, bool vor, bool zurueck)
     form.C(QStringLiteral("frage_zurueck")).setVisible(zurueck);
 }
 
-// Radio buttons and check boxes are as wide as their captions need, so that
-// none reaches under the edit beside it.
-void captionBreite(ui::Control& c)
-{
-    c.setWidth(c.widget()->sizeHint().width());
-}
-
 // Description page 1: nine label and input pairs in one stack.
 void Beschreibung1(TForm1& form)
 {
@@ -59,12 +50,35 @@ void Beschreibung1(TForm1& form)
 
 // Description page 2: qualification, four memos, the working-time and
 // shift-work groups with their shared edit column, the workplace group and
-// three closing pairs.
+// three closing pairs. A caption too long for the room beside its input (a
+// language file may hold long ones) wraps or puts its input below it, so that
+// every input keeps its room.
 void Beschreibung2(TForm1& form)
 {
     auto c = [&form](const char* name) -> ui::Control& { return form.C(QLatin1String(name)); };
     ui::Control& panel = c("taetigkeit_panel2");
     const int w = panel.Width();
+    ui::Control& azGruppe = c("taetigkeit_arbeitszeit_panel");
+    ui::Control& schichtGruppe = c("taetigkeit_schichtarbeit_panel");
+    ui::Control& platzGruppe = c("taetigkeit_einzelarbeitsplatz_panel");
+    for (ui::Control* gruppe : {&azGruppe, &schichtGruppe, &platzGruppe})
+        gruppe->setWidth(w - 40);
+    const int gw = azGruppe.Width();
+
+    // Captions first: the rows and the shared edit column depend on them.
+    for (const char* name : {"taetigkeit_qualifikation_sonstige_label", "taetigkeit_arbeitszeit_label",
+                             "taetigkeit_schichtarbeit_label", "taetigkeit_einzelarbeitsplatz_label"})
+        layout::Beschriftung(c(name), w - 40);
+    for (const char* name : {"taetigkeit_arbeitszeit_vollzeit_radio", "taetigkeit_arbeitszeit_teilzeit_radio",
+                             "taetigkeit_arbeitszeit_gleitzeit_check", "taetigkeit_arbeitszeit_flexibel_check",
+                             "taetigkeit_arbeitszeit_unregelmaessig_check", "taetigkeit_arbeitszeit_samstag_check",
+                             "taetigkeit_arbeitszeit_sonntag_check", "taetigkeit_arbeitszeit_bereitschaft_check",
+                             "taetigkeit_arbeitszeit_sonstige_label", "taetigkeit_schichtarbeit_ja_radio",
+                             "taetigkeit_schichtarbeit_nein_radio", "taetigkeit_schichtarbeit_schichtsystem_label",
+                             "taetigkeit_schichtarbeit_sonstige_label",
+                             "taetigkeit_einzelarbeitsplatz_einzelarbeitsplatz_radio",
+                             "taetigkeit_einzelarbeitsplatz_gemeinschaft_radio"})
+        layout::Beschriftung(c(name), gw);
 
     ui::Control& qualiCombo = c("taetigkeit_qualifikation_combo");
     layout::StapelPaar(c("taetigkeit_qualifikation_label"), qualiCombo, 20);
@@ -72,9 +86,10 @@ void Beschreibung2(TForm1& form)
     ui::Control& sonstMemo = c("taetigkeit_qualifikation_sonstige_memo");
     sonstLabel.setLeft(20);
     sonstLabel.setTop(Unterkante(qualiCombo) + 5);
-    sonstMemo.setTop(sonstLabel.Top());
-    sonstMemo.setWidth(w - 40 - sonstLabel.Width() - 5);
-    sonstMemo.setLeft(RechterRand(qualiCombo) - sonstMemo.Width());
+    const int memoLinks = layout::Eingabespalte(RechterRand(sonstLabel), qualiCombo.Left(), qualiCombo.Width());
+    sonstMemo.setLeft(memoLinks);
+    sonstMemo.setWidth(RechterRand(qualiCombo) - memoLinks);
+    sonstMemo.setTop(layout::PasstVor(sonstLabel, memoLinks) ? sonstLabel.Top() : Unterkante(sonstLabel));
 
     int top = Unterkante(sonstMemo) + 20;
     for (const char* feld : {"kenntnisse", "arbeitsaufgaben", "arbeitsplatz", "arbeitsmittel"}) {
@@ -83,102 +98,71 @@ void Beschreibung2(TForm1& form)
                                  top);
     }
 
-    // Captions first: the shared edit column depends on them.
-    for (const char* name : {"taetigkeit_arbeitszeit_vollzeit_radio", "taetigkeit_arbeitszeit_teilzeit_radio",
-                             "taetigkeit_arbeitszeit_gleitzeit_check", "taetigkeit_arbeitszeit_flexibel_check",
-                             "taetigkeit_arbeitszeit_unregelmaessig_check", "taetigkeit_arbeitszeit_samstag_check",
-                             "taetigkeit_arbeitszeit_sonntag_check", "taetigkeit_arbeitszeit_bereitschaft_check",
-                             "taetigkeit_schichtarbeit_ja_radio", "taetigkeit_schichtarbeit_nein_radio",
-                             "taetigkeit_einzelarbeitsplatz_einzelarbeitsplatz_radio",
-                             "taetigkeit_einzelarbeitsplatz_gemeinschaft_radio"})
-        captionBreite(c(name));
-
-    // Working time.
-    ui::Control& azLabel = c("taetigkeit_arbeitszeit_label");
-    ui::Control& azGruppe = c("taetigkeit_arbeitszeit_panel");
-    azLabel.setLeft(20);
-    azLabel.setTop(top);
-    azGruppe.setLeft(azLabel.Left());
-    azGruppe.setTop(Unterkante(azLabel));
-    azGruppe.setWidth(w - 40);
-
-    // Shift work, placed before the edit column is known.
-    ui::Control& schichtLabel = c("taetigkeit_schichtarbeit_label");
-    ui::Control& schichtGruppe = c("taetigkeit_schichtarbeit_panel");
-    schichtGruppe.setWidth(w - 40);
-    ui::Control& ja = c("taetigkeit_schichtarbeit_ja_radio");
-    ui::Control& nein = c("taetigkeit_schichtarbeit_nein_radio");
-    ja.setLeft(0);
-    ja.setTop(0);
-    nein.setLeft(ja.Left());
-    nein.setTop(Unterkante(ja));
-    ui::Control& systemLabel = c("taetigkeit_schichtarbeit_schichtsystem_label");
-    ui::Control& systemCombo = c("taetigkeit_schichtarbeit_schichtsystem_combo");
-    ui::Control& schichtSonstLabel = c("taetigkeit_schichtarbeit_sonstige_label");
-    ui::Control& schichtSonstEdit = c("taetigkeit_schichtarbeit_sonstige_edit");
-    systemLabel.setLeft(nein.Left());
-    schichtSonstLabel.setLeft(systemLabel.Left());
-
     // One edit column for both groups, 5 pixels right of the widest caption
     // of their left column, so no caption runs under an edit.
     ui::Control& vollRadio = c("taetigkeit_arbeitszeit_vollzeit_radio");
     ui::Control& teilRadio = c("taetigkeit_arbeitszeit_teilzeit_radio");
     ui::Control& gleitCheck = c("taetigkeit_arbeitszeit_gleitzeit_check");
     ui::Control& azSonstLabel = c("taetigkeit_arbeitszeit_sonstige_label");
-    for (ui::Control* links : {&vollRadio, &teilRadio, &gleitCheck, &azSonstLabel})
-        links->setLeft(0);
-    int spalte = 0;
-    for (const ui::Control* links : {&vollRadio, &teilRadio, &gleitCheck, &azSonstLabel, &systemLabel,
-                                     &schichtSonstLabel})
-        spalte = std::max(spalte, RechterRand(*links) + 5);
-    const int spaltenbreite = schichtGruppe.Width() - spalte;
+    ui::Control& ja = c("taetigkeit_schichtarbeit_ja_radio");
+    ui::Control& nein = c("taetigkeit_schichtarbeit_nein_radio");
+    ui::Control& systemLabel = c("taetigkeit_schichtarbeit_schichtsystem_label");
+    ui::Control& schichtSonstLabel = c("taetigkeit_schichtarbeit_sonstige_label");
+    ja.setLeft(0);
+    nein.setLeft(ja.Left());
+    int rechts = 0;
+    for (ui::Control* links : {&vollRadio, &teilRadio, &gleitCheck, &azSonstLabel, &systemLabel, &schichtSonstLabel}) {
+        links->setLeft(nein.Left());
+        rechts = std::max(rechts, RechterRand(*links));
+    }
+    const int spalte = layout::Eingabespalte(rechts, 0, gw);
 
+    // Working time.
+    ui::Control& azLabel = c("taetigkeit_arbeitszeit_label");
+    azLabel.setLeft(20);
+    azLabel.setTop(top);
+    azGruppe.setLeft(azLabel.Left());
+    azGruppe.setTop(Unterkante(azLabel));
     ui::Control& vollEdit = c("taetigkeit_arbeitszeit_vollzeit_edit");
     ui::Control& teilEdit = c("taetigkeit_arbeitszeit_teilzeit_edit");
     ui::Control& gleitEdit = c("taetigkeit_arbeitszeit_gleitzeit_edit");
     ui::Control& azSonstEdit = c("taetigkeit_arbeitszeit_sonstige_edit");
-    for (ui::Control* edit : {&vollEdit, &teilEdit, &gleitEdit, &azSonstEdit, &systemCombo, &schichtSonstEdit}) {
-        edit->setLeft(spalte);
-        edit->setWidth(spaltenbreite);
-    }
-
-    vollEdit.setTop(0);
-    layout::Zeilenmitte(vollRadio, 0, vollEdit);
-    teilEdit.setTop(Unterkante(vollEdit) + 5);
-    layout::Zeilenmitte(teilRadio, teilEdit.Top(), teilEdit);
-    gleitEdit.setTop(Unterkante(teilEdit) + 5);
-    layout::Zeilenmitte(gleitCheck, gleitEdit.Top(), gleitEdit);
-    ui::Control* vorher = &gleitCheck;
+    int zeile = layout::ZeileNeben(vollRadio, vollEdit, 0, 0, spalte, gw) + 5;
+    zeile = layout::ZeileNeben(teilRadio, teilEdit, zeile, 0, spalte, gw) + 5;
+    layout::ZeileNeben(gleitCheck, gleitEdit, zeile, 0, spalte, gw);
+    // The check boxes follow the flexitime box without gaps (below its edit
+    // when that stands under it).
+    zeile = layout::PasstVor(gleitCheck, spalte) ? Unterkante(gleitCheck) : Unterkante(gleitEdit);
     for (const char* name : {"taetigkeit_arbeitszeit_flexibel_check", "taetigkeit_arbeitszeit_unregelmaessig_check",
                              "taetigkeit_arbeitszeit_samstag_check", "taetigkeit_arbeitszeit_sonntag_check",
                              "taetigkeit_arbeitszeit_bereitschaft_check"}) {
         ui::Control& check = c(name);
         check.setLeft(0);
-        check.setTop(Unterkante(*vorher));
-        vorher = &check;
+        check.setTop(zeile);
+        zeile = Unterkante(check);
     }
-    azSonstEdit.setTop(Unterkante(*vorher) + 5);
-    layout::Zeilenmitte(azSonstLabel, azSonstEdit.Top(), azSonstEdit);
-    azGruppe.setHeight(Unterkante(azSonstEdit));
+    azGruppe.setHeight(layout::ZeileNeben(azSonstLabel, azSonstEdit, zeile + 5, 0, spalte, gw));
 
+    // Shift work.
+    ui::Control& schichtLabel = c("taetigkeit_schichtarbeit_label");
     schichtLabel.setLeft(20);
     schichtLabel.setTop(Unterkante(azGruppe) + 20);
     schichtGruppe.setLeft(schichtLabel.Left());
     schichtGruppe.setTop(Unterkante(schichtLabel));
-    systemCombo.setTop(Unterkante(nein) + 5);
-    layout::Zeilenmitte(systemLabel, systemCombo.Top(), systemCombo);
-    schichtSonstEdit.setTop(Unterkante(systemCombo) + 5);
-    layout::Zeilenmitte(schichtSonstLabel, schichtSonstEdit.Top(), schichtSonstEdit);
-    schichtGruppe.setHeight(Unterkante(schichtSonstEdit));
+    ja.setTop(0);
+    nein.setTop(Unterkante(ja));
+    zeile = layout::ZeileNeben(systemLabel, c("taetigkeit_schichtarbeit_schichtsystem_combo"), Unterkante(nein) + 5,
+                               nein.Left(), spalte, gw);
+    schichtGruppe.setHeight(layout::ZeileNeben(schichtSonstLabel, c("taetigkeit_schichtarbeit_sonstige_edit"),
+                                               zeile + 5, systemLabel.Left(), spalte, gw));
 
-    // Single or shared workplace.
+    // Single or shared workplace: the person count beside the shared one,
+    // centred on it, or below it when its caption leaves no room.
     ui::Control& platzLabel = c("taetigkeit_einzelarbeitsplatz_label");
-    ui::Control& platzGruppe = c("taetigkeit_einzelarbeitsplatz_panel");
     platzLabel.setLeft(20);
     platzLabel.setTop(Unterkante(schichtGruppe) + 20);
     platzGruppe.setLeft(platzLabel.Left());
     platzGruppe.setTop(Unterkante(platzLabel));
-    platzGruppe.setWidth(w - 40);
     ui::Control& einzel = c("taetigkeit_einzelarbeitsplatz_einzelarbeitsplatz_radio");
     ui::Control& gemeinschaft = c("taetigkeit_einzelarbeitsplatz_gemeinschaft_radio");
     ui::Control& personen = c("taetigkeit_einzelarbeitsplatz_anzahl_edit");
@@ -186,9 +170,12 @@ void Beschreibung2(TForm1& form)
     einzel.setTop(0);
     gemeinschaft.setLeft(einzel.Left());
     gemeinschaft.setTop(Unterkante(einzel));
-    personen.setLeft(RechterRand(gemeinschaft) + 5);
-    personen.setWidth(platzGruppe.Width() - personen.Left());
-    layout::Zeilenmitte(personen, gemeinschaft.Top(), gemeinschaft);
+    personen.setLeft(layout::Eingabespalte(RechterRand(gemeinschaft), 0, gw));
+    personen.setWidth(gw - personen.Left());
+    if (layout::PasstVor(gemeinschaft, personen.Left()))
+        layout::Zeilenmitte(personen, gemeinschaft.Top(), gemeinschaft);
+    else
+        personen.setTop(Unterkante(gemeinschaft));
     platzGruppe.setHeight(Unterkante(personen));
 
     top = Unterkante(platzGruppe) + 20;

@@ -1,6 +1,9 @@
 #include "pages/layoutregeln.h"
 
 #include "app/tform1.h"
+#include "ui/steuerelemente.h"
+
+#include <algorithm>
 
 namespace layout {
 
@@ -26,11 +29,12 @@ void Inhaltsspalte(const TForm1& form, ui::Control& seite)
 
 int StapelPaar(ui::Control& label, ui::Control& eingabe, int top)
 {
+    const int panelbreite = label.Parent() ? label.Parent()->Width() : eingabe.Width() + 40;
+    Beschriftung(label, panelbreite - 40);
     label.setLeft(20);
     label.setTop(top);
     eingabe.setLeft(label.Left());
     eingabe.setTop(Unterkante(label));
-    const int panelbreite = label.Parent() ? label.Parent()->Width() : eingabe.Width() + 40;
     eingabe.setWidth(panelbreite - 40);
     return Unterkante(eingabe) + 20;
 }
@@ -38,6 +42,44 @@ int StapelPaar(ui::Control& label, ui::Control& eingabe, int top)
 void Zeilenmitte(ui::Control& c, int zeilenTop, const ui::Control& partner)
 {
     c.setTop(zeilenTop + (partner.Height() - c.Height()) / 2);
+}
+
+void Beschriftung(ui::Control& c, int breite)
+{
+    breite = std::max(breite, 1);
+    if (auto* label = dynamic_cast<ui::Label*>(&c); label && label->AutoSize()) {
+        label->setWordWrap(false);  // back to one line, as wide as the text
+        if (label->Width() > breite)
+            label->LabelUmbrechen(breite);
+    } else if (dynamic_cast<ui::RadioButton*>(&c) || dynamic_cast<ui::CheckBox*>(&c)) {
+        c.setWidth(std::min(c.widget()->sizeHint().width(), breite));
+    }
+}
+
+int Eingabespalte(int rechts, int links, int breite)
+{
+    const int grenze = links + std::min(breite - breite / 3, breite - 100);
+    return std::min(rechts + 5, grenze);
+}
+
+bool PasstVor(const ui::Control& beschriftung, int spalte)
+{
+    return RechterRand(beschriftung) + 5 <= spalte;
+}
+
+int ZeileNeben(ui::Control& beschriftung, ui::Control& eingabe, int top, int links, int spalte, int breite)
+{
+    beschriftung.setLeft(links);
+    eingabe.setLeft(spalte);
+    eingabe.setWidth(links + breite - spalte);
+    if (PasstVor(beschriftung, spalte)) {
+        eingabe.setTop(top);
+        Zeilenmitte(beschriftung, top, eingabe);
+    } else {
+        beschriftung.setTop(top);
+        eingabe.setTop(Unterkante(beschriftung));
+    }
+    return std::max(Unterkante(eingabe), Unterkante(beschriftung));
 }
 
 void Unterleiste(const TForm1& form, const ui::Control& seite)

@@ -30,11 +30,31 @@ void Inhaltsspalte(const TForm1& form, ui::Control& seite);
 
 // Stack: a label at Left 20 and the given Top, its input directly under it at
 // the label's Left with Width = the page panel's Width - 40 (the label's
-// parent). Returns the Top of the next label, 20 below the input.
+// parent); a label wider than that wraps (Beschriftung). Returns the Top of
+// the next label, 20 below the input.
 int StapelPaar(ui::Control& label, ui::Control& eingabe, int top);
 
 // Row centring: Top = row top + (partner's Height - own Height) / 2.
 void Zeilenmitte(ui::Control& c, int zeilenTop, const ui::Control& partner);
+
+// A caption label follows its text on one line, but wraps at `breite` when
+// its text is wider (a language file may hold long captions). Run on every
+// layout, so that a shorter caption or a wider column unwraps it again. Radio
+// buttons and check boxes are as wide as their captions need, at most `breite`.
+void Beschriftung(ui::Control& c, int breite);
+
+// Captions and inputs side by side in a row from `links` of the width
+// `breite`: the input column begins 5 pixels right of the captions, which end
+// at `rechts`, but never so far right that the inputs keep less than a third
+// of the row or less than 100 pixels.
+int Eingabespalte(int rechts, int links, int breite);
+// Whether a caption at the row's left ends 5 pixels before the column.
+bool PasstVor(const ui::Control& beschriftung, int spalte);
+// One such row at `top`: the input at `spalte` up to the row's right end, the
+// caption at `links` centred on it; a caption that does not fit before the
+// column stands at `top` with its input directly below it instead. Returns the
+// row's bottom.
+int ZeileNeben(ui::Control& beschriftung, ui::Control& eingabe, int top, int links, int spalte, int breite);
 
 // Bottom bar: `steuer_panel` 20 below the page panel, at its Left and Width.
 // Its buttons are placed at the end of FormResize.

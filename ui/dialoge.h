@@ -34,4 +34,21 @@ public:
     virtual QString oeffnen(OpenDialog& einstellungen) = 0;
 };
 
+// Held by every box and dialog of the program while it is open (nested ones
+// count up). While one is open the main window is not the active window, so
+// its activation handler does not run, even when the window system activates
+// the blocked main window behind the box.
+class OffenerDialog {
+public:
+    OffenerDialog() { ++s_offen; }
+    ~OffenerDialog() { --s_offen; }
+    OffenerDialog(const OffenerDialog&) = delete;
+    OffenerDialog& operator=(const OffenerDialog&) = delete;
+
+    static bool einerOffen() { return s_offen > 0; }
+
+private:
+    static inline int s_offen = 0;
+};
+
 }  // namespace ui

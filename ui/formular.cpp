@@ -124,6 +124,7 @@ Formular::~Formular()
     m_onResize = {};
     m_onActivate = {};
     m_onCloseQuery = {};
+    m_onMouseWheel = {};
     for (auto& k : m_komponenten) {
         if (auto* control = dynamic_cast<Control*>(k.get())) {
             control->m_onClick = {};
@@ -378,21 +379,25 @@ int Formular::ScrollPosition() const
 
 bool Formular::radWeitergeben(QWidget* ziel, int delta)
 {
-    if (!m_inhalt || !m_inhalt->isAncestorOf(ziel))
+    if (!m_scrollArea || (ziel != m_scrollArea && !m_scrollArea->isAncestorOf(ziel)))
         return false;
     // The control the widget belongs to (it may be an inner widget of it, such
     // as a list's viewport); a control with a handler of its own takes the
     // event itself.
-    QWidget* w = ziel;
     Control* eigenes = nullptr;
-    for (; w && w != m_inhalt && !eigenes; w = w->parentWidget())
-        eigenes = m_nachWidget.value(w);
-    if (!eigenes || eigenes->hatOnMouseWheel())
+    if (m_inhalt->isAncestorOf(ziel))
+        for (QWidget* w = ziel; w && w != m_inhalt && !eigenes; w = w->parentWidget())
+            eigenes = m_nachWidget.value(w);
+    if (eigenes && eigenes->hatOnMouseWheel())
         return false;
-    for (Control* c = eigenes->Parent(); c; c = c->Parent())
+    for (Control* c = eigenes ? eigenes->Parent() : nullptr; c; c = c->Parent())
         if (c->hatOnMouseWheel())
             return c->radMelden(delta);
-    return false;
+    if (!m_onMouseWheel)
+        return false;
+    bool handled = false;
+    ausfuehren([&] { m_onMouseWheel(delta, handled); });
+    return handled;
 }
 
 void Formular::resizeMelden()
@@ -406,7 +411,11 @@ void Formular::resizeMelden()
 
 void Formular::activateMelden()
 {
-    if (m_inActivate || !m_onActivate)
+    // Only the window's own activation counts: none while a box or dialog of
+    // the program is open (the window system may still activate the blocked
+    // window behind it), and none for an event the window did not become
+    // active by.
+    if (m_inActivate || !m_onActivate || OffenerDialog::einerOffen() || !m_fenster->isActiveWindow())
         return;
     m_inActivate = true;
     ausfuehren(m_onActivate);

@@ -82,12 +82,21 @@ public:
     int ScrollPosition() const;
 
     // Window events. Resize runs on every change of the client area's size and
-    // is not re-entered while it runs; activation likewise. The close query gets
+    // is not re-entered while it runs; activation likewise, and it runs only
+    // when the window itself has become the active window while no box or
+    // dialog of the program is open (OffenerDialog). The close query gets
     // CanClose = true; the window closes when it is still true afterwards (and
     // stays open when the handler fails).
     void setOnResize(std::function<void()> handler) { m_onResize = std::move(handler); }
     void setOnActivate(std::function<void()> handler) { m_onActivate = std::move(handler); }
     void setOnCloseQuery(std::function<void(bool& CanClose)> handler) { m_onCloseQuery = std::move(handler); }
+    // The wheel over the window's own parts: its scroll bar, the blank client
+    // area and the controls that neither have a wheel handler nor lie in a
+    // control that has one (the header images, the menu labels).
+    void setOnMouseWheel(std::function<void(int WheelDelta, bool& Handled)> handler)
+    {
+        m_onMouseWheel = std::move(handler);
+    }
 
     // Runs a handler as the layer's dispatch does: an escaping exception is
     // shown in the error box. Returns false when it failed.
@@ -101,7 +110,9 @@ private:
     bool closeQueryMelden();
     void inhaltAnpassen();
     // A wheel event over a control without a wheel handler of its own (a
-    // label, an image) goes to the nearest enclosing control that has one.
+    // label, an image) goes to the nearest enclosing control that has one;
+    // without such, and over the scroll bar or the blank client area, to the
+    // window's wheel handler. Returns Handled.
     bool radWeitergeben(QWidget* ziel, int delta);
     std::unique_ptr<Komponente> erzeugen(const Steuerelement& zeile, QWidget* elternWidget, Control* eltern);
     void binden(Control& control, const Steuerelement& zeile, const HandlerResolver& handler);
@@ -119,6 +130,7 @@ private:
     std::function<void()> m_onResize;
     std::function<void()> m_onActivate;
     std::function<void(bool&)> m_onCloseQuery;
+    std::function<void(int, bool&)> m_onMouseWheel;
 };
 
 }  // namespace ui

@@ -29,6 +29,7 @@ QMessageBox::StandardButton zeigen(QMessageBox::Icon symbol, const QString& tite
     QMessageBox box(symbol, titel.isEmpty() ? programmTitel() : titel, zeilen(text), knoepfe,
                     QApplication::activeWindow());
     box.setTextFormat(Qt::PlainText);
+    const OffenerDialog offen;
     return QMessageBox::StandardButton(box.exec());
 }
 
@@ -57,6 +58,7 @@ QString dateiWaehlen(DateiDialog& einstellungen, QFileDialog::AcceptMode modus)
         dialog.setDirectory(einstellungen.InitialDir());
     if (!einstellungen.FileName().isEmpty())
         dialog.selectFile(einstellungen.FileName());
+    const OffenerDialog offen;
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return {};
     const QString gewaehlt = dialog.selectedFiles().first();
@@ -96,6 +98,7 @@ Antwort QtDialoge::frage(const QString& text, Knoepfe knoepfe, bool mitFragezeic
 QString QtDialoge::eingabe(const QString& titel, const QString& aufforderung, const QString& vorgabe)
 {
     bool ok = false;
+    const OffenerDialog offen;
     const QString text = QInputDialog::getText(QApplication::activeWindow(), titel, zeilen(aufforderung),
                                                QLineEdit::Normal, vorgabe, &ok);
     return ok ? text : vorgabe;

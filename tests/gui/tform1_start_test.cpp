@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QEvent>
 #include <QMainWindow>
+#include <QTest>
 
 namespace {
 
@@ -81,8 +82,9 @@ TEST_F(Start, ActivationIsNotReentered)
                  },
                  QDir::currentPath()});
     fenster = &form;
-    QEvent aktivierung(QEvent::WindowActivate);
-    QCoreApplication::sendEvent(form.Form().fenster(), &aktivierung);
+    form.Form().show();
+    form.Form().fenster()->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form.Form().fenster()));
     EXPECT_EQ(zuege, 1);
 }
 

@@ -14,8 +14,11 @@
 #include <QListWidget>
 #include <QMainWindow>
 #include <QPlainTextEdit>
+#include <QScrollArea>
 #include <QScrollBar>
 #include <QWheelEvent>
+
+#include <functional>
 
 namespace {
 
@@ -235,6 +238,54 @@ TEST_F(Mausrad, ControlsUnderTheWheelKeepTheirContent)
     EXPECT_EQ(combo.ItemIndex(), 1);
     EXPECT_EQ(memoWidget->verticalScrollBar()->value(), memoVorher);
     EXPECT_EQ(listWidget->verticalScrollBar()->value(), listeVorher);
+}
+
+// Over the window's own parts the wheel scrolls the window by the same 24
+// pixels a notch as over the panels: the header images, the menu labels, the
+// blank client area and the window's scroll bar (not by Qt's larger step).
+TEST_F(Mausrad, TheWindowsOwnPartsScrollByTheSameStep)
+{
+    form.FormActivate();  // 1200 x 600, the home page laid out
+    QApplication::processEvents();
+    form.Form().setScrollRange(form.Form().ClientHeight() + 500);
+    QMainWindow* fenster = form.Form().fenster();
+    ASSERT_EQ(fenster->size(), QSize(1200, 600));
+    QWidget* inhalt = form.Form().clientArea();
+    QScrollBar* leiste = fenster->findChild<QScrollArea*>()->verticalScrollBar();
+
+    // Each part by a point of the client area (it moves with the page) or, for
+    // the scroll bar, of the window.
+    const ui::Control& ablauf = c(QStringLiteral("ablauf"));
+    struct Teil {
+        QString name;
+        QWidget* erwartet;
+        std::function<QPoint()> punkt;
+    };
+    std::vector<Teil> teile;
+    for (const char* name : {"kopfleiste_links", "kopfleiste_rechts", "menu_label1", "menu_label2", "menu_label3",
+                             "menu_label4", "menu_label5", "menu_label6"}) {
+        QWidget* w = c(QLatin1String(name)).widget();
+        teile.push_back({QLatin1String(name), w, [=] { return w->mapTo(fenster, w->rect().center()); }});
+    }
+    teile.push_back({QStringLiteral("blank client area"), inhalt,
+                     [&] { return inhalt->mapTo(fenster, QPoint(ablauf.Left() + ablauf.Width() + 10, 150)); }});
+    teile.push_back({QStringLiteral("scroll bar"), leiste, [=] { return leiste->mapTo(fenster, leiste->rect().center()); }});
+
+    for (const Teil& teil : teile) {
+        SCOPED_TRACE(teil.name.toStdString());
+        form.Form().setScrollPosition(0);
+        for (const auto& [delta, erwartet] : {std::pair{-120, 24}, std::pair{120, 0}, std::pair{-12, 2}}) {
+            const QPoint punkt = teil.punkt();
+            QWidget* ziel = fenster->childAt(punkt);
+            // The part itself, or the client area for a part that lets the mouse through.
+            ASSERT_TRUE(ziel == teil.erwartet || teil.erwartet->isAncestorOf(ziel) || ziel == inhalt) << delta;
+            const QPoint lokal = ziel->mapFrom(fenster, punkt);
+            QWheelEvent ereignis(lokal, ziel->mapToGlobal(lokal), QPoint(), QPoint(0, delta), Qt::NoButton,
+                                 Qt::NoModifier, Qt::NoScrollPhase, false);
+            QApplication::sendEvent(ziel, &ereignis);
+            EXPECT_EQ(form.Form().ScrollPosition(), erwartet) << delta;
+        }
+    }
 }
 
 TEST_F(Verweise, WheelIsBoundToEveryInputControlPanelAndButtonButButton1)
