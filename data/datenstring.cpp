@@ -21,12 +21,15 @@ QByteArray DatenInString(const QByteArray& datenstring, const QByteArray& name, 
     if (c < wertAnfang) {
         // Damaged string: the first closing tag is missing or stands before the
         // opening one. Take the first closing tag after the opening tag as the
-        // end of the old value; without one, the rest of the string is the old
-        // value. Either way the result holds exactly one complete tag, so
-        // writing again does not make the string grow.
+        // end of the old value. Without one, the old value ends where the next
+        // tag begins (a value never holds "<"): the closing tag is put there,
+        // so every later tag is kept and writing again does not grow.
         c = datenstring.indexOf(zu, wertAnfang);
-        if (c < 0)
-            return datenstring.left(wertAnfang) + w + zu;
+        if (c < 0) {
+            const qsizetype naechsterTag = datenstring.indexOf('<', wertAnfang);
+            const QByteArray rest = naechsterTag < 0 ? QByteArray() : datenstring.mid(naechsterTag);
+            return datenstring.left(wertAnfang) + w + zu + rest;
+        }
     }
     return datenstring.left(wertAnfang) + w + datenstring.mid(c);
 }

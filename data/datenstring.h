@@ -7,6 +7,8 @@
 
 // Writes `wert` under `name`: "<" and ">" in the value become "[" and "]".
 // Replaces the value of the first occurrence of the tag, or appends the tag.
+// A tag that a damaged file left without its closing tag is closed before the
+// next tag, so that everything after it is kept.
 QByteArray DatenInString(const QByteArray& datenstring, const QByteArray& name, const QByteArray& wert);
 
 // Reads the value of the first occurrence of the tag; empty when the tag is
