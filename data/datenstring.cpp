@@ -47,3 +47,18 @@ QByteArray DatenAusString(const QByteArray& datenstring, const QByteArray& name)
         return {};
     return datenstring.mid(anfang, n);
 }
+
+bool LiestSichAls(const QByteArray& d, const QString& name, const QString& wert)
+{
+    QString w = wert;
+    w.replace(QLatin1Char('<'), QLatin1Char('[')).replace(QLatin1Char('>'), QLatin1Char(']'));
+    return DatenAusStringText(d, name) == w;
+}
+
+QByteArray DatenInStringText(const QByteArray& d, const QString& name, const QString& wert)
+{
+    const QByteArray n = name.toUtf8();
+    if (d.contains(oeffnend(n)) && LiestSichAls(d, name, wert))
+        return d;
+    return DatenInString(d, n, wert.toUtf8());
+}

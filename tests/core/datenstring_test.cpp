@@ -106,3 +106,30 @@ TEST(Datenstring, AStrayClosingTagBeforeTheOpeningOneDoesNotMakeTheStringGrow)
         EXPECT_EQ(DatenAusString(d1, "B"), d0.contains("<B>") ? QByteArray("2") : QByteArray());
     }
 }
+
+// The text write keeps the stored bytes of a value that reads the same, even
+// when they are no valid UTF-8; any other value is written as UTF-8.
+TEST(Datenstring, TextWriteKeepsStoredBytesThatReadTheSame)
+{
+    const QByteArray latin1 = "<X>0</X><T\xC3\xA4tigkeit>M\xFCller</T\xC3\xA4tigkeit><Y>1</Y>";
+    const QString angezeigt = DatenAusStringText(latin1, QStringLiteral("Tätigkeit"));
+    ASSERT_EQ(angezeigt, QStringLiteral("M\uFFFDller"));
+    const struct {
+        QByteArray vorher;
+        QString name;
+        QString wert;
+        QByteArray nachher;
+    } faelle[] = {
+        {latin1, QStringLiteral("Tätigkeit"), angezeigt, latin1},
+        {latin1, QStringLiteral("Tätigkeit"), QStringLiteral("Müller"),
+         "<X>0</X><T\xC3\xA4tigkeit>M\xC3\xBCller</T\xC3\xA4tigkeit><Y>1</Y>"},
+        {"<A>Lager [2]</A>", QStringLiteral("A"), QStringLiteral("Lager <2>"), "<A>Lager [2]</A>"},
+        {"<A>\xFF</A>", QStringLiteral("B"), QStringLiteral("\uFFFD"), "<A>\xFF</A><B>\xEF\xBF\xBD</B>"},
+        {"<A></A>", QStringLiteral("A"), QString(), "<A></A>"},
+        {"<B>1</B>", QStringLiteral("A"), QString(), "<B>1</B><A></A>"},  // a missing tag is still written
+    };
+    for (const auto& fall : faelle) {
+        SCOPED_TRACE(fall.vorher.constData());
+        EXPECT_EQ(DatenInStringText(fall.vorher, fall.name, fall.wert), fall.nachher);
+    }
+}
