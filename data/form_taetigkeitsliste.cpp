@@ -49,6 +49,20 @@ void TForm1::verzeichnis_auswahl_listboxClick(ui::Control& Sender)
     ui::ListBox& merkmale = LB(QStringLiteral("weiterefragen_listbox"));
     merkmale.setItems(gespeicherteMerkmale(Taetigkeiten[i][5]));
     Fragenkatalog[41] = BenutzerteilNachAuswahl(merkmale.Items());
+    SeiteGeladen();
+}
+
+bool TForm1::ListenWieGespeichert() const
+{
+    const ui::ListBox& liste = LB(QStringLiteral("verzeichnis_auswahl_listbox"));
+    if (liste.ItemCount() != Taetigkeiten.size())
+        return false;
+    for (int i = 0; i < liste.ItemCount(); ++i)
+        if (!LiestSichAls(Taetigkeiten[i][0], QStringLiteral("Tätigkeit"), liste.Item(i)))
+            return false;
+    const int aktuell = AktuelleTaetigkeit();
+    return aktuell < 0
+        || LB(QStringLiteral("weiterefragen_listbox")).Items() == gespeicherteMerkmale(Taetigkeiten[aktuell][5]);
 }
 
 void TForm1::verzeichnis_auswahl_neuClick(ui::Control& Sender)

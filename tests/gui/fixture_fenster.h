@@ -1,7 +1,7 @@
 #pragma once
 // The window of DateiFenster shown on screen and used as a user uses it: mouse
-// clicks at the middle of a control, sent to whatever widget lies under that
-// point, and typed keys.
+// clicks at the middle of a control, sent to whatever widget of the window
+// lies under that point, and typed keys.
 
 #include "fixture_dateien.h"
 
@@ -42,7 +42,9 @@ struct SichtbaresFenster : DateiFenster {
         const QPoint innen = punkt.value_or(w->rect().center());
         sichtbarMachen(w, innen);
         const QPoint global = w->mapToGlobal(innen);
-        QWidget* ziel = QApplication::widgetAt(global);
+        // The window may reach beyond the offscreen screen: ask the window.
+        QMainWindow* fenster = form().Form().fenster();
+        QWidget* ziel = fenster->childAt(fenster->mapFromGlobal(global));
         ASSERT_TRUE(ziel && (ziel == w || w->isAncestorOf(ziel)))
             << name.toStdString() << " is covered by " << (ziel ? ziel->metaObject()->className() : "nothing");
         QTest::mouseClick(ziel, Qt::LeftButton, {}, ziel->mapFromGlobal(global));
