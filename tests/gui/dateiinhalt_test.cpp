@@ -19,11 +19,7 @@ struct Dateiinhalt : SichtbaresFenster {
 
     void oeffnenPerKlick(const QList<Datensatz>& saetze)
     {
-        testovu::schreiben(datei(), testovu::bytes(saetze));
-        klicken("ablauf1");
-        dialoge.dateinamen.push_back(datei());
-        klicken("verzeichnis_datei_auswahl1");
-        ASSERT_EQ(form().Datendateiname(), datei());
+        SichtbaresFenster::oeffnenPerKlick(QStringLiteral("alt.ovu"), testovu::bytes(saetze));
     }
 
     QList<Datensatz> gespeichert()

@@ -31,6 +31,17 @@ struct SichtbaresFenster : DateiFenster {
         zeigen();
     }
 
+    // Writes `inhalt` as the file `name` of the test folder and opens it
+    // with "Datei öffnen" on the file page.
+    void oeffnenPerKlick(const QString& name, const QByteArray& inhalt)
+    {
+        testovu::schreiben(pfad(name), inhalt);
+        klicken("ablauf1");
+        dialoge.dateinamen.push_back(pfad(name));
+        klicken("verzeichnis_datei_auswahl1");
+        ASSERT_EQ(form().Datendateiname(), pfad(name));
+    }
+
     // Clicks the point `punkt` of the widget of `name` (its middle by
     // default). The widget must be what the user sees there; a control below
     // the visible part of the window is scrolled into view first.

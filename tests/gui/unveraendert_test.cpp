@@ -38,14 +38,7 @@ struct Unveraendert : SichtbaresFenster {
     QString datei() const { return pfad(QStringLiteral("betrieb.ovu")); }
     QString sicherung() const { return datei() + QStringLiteral(".tmp"); }
 
-    void oeffnenPerKlick(const QString& name, const QByteArray& inhalt)
-    {
-        testovu::schreiben(pfad(name), inhalt);
-        klicken("ablauf1");
-        dialoge.dateinamen.push_back(pfad(name));
-        klicken("verzeichnis_datei_auswahl1");
-        ASSERT_EQ(form().Datendateiname(), pfad(name));
-    }
+    using SichtbaresFenster::oeffnenPerKlick;
     void oeffnenPerKlick() { oeffnenPerKlick(QStringLiteral("betrieb.ovu"), testovu::bytes(betrieb())); }
 
     void TearDown() override { EXPECT_EQ(boxen(Art::Fehler), 0); }
