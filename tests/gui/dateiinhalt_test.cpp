@@ -109,7 +109,8 @@ TEST_F(Dateiinhalt, BytesThatAreNoUtf8ComeBackAsTheyWereUntilTheUserChangesTheVa
 }
 
 // A feature count that is no whole number, or a negative one, means no
-// features of its own: selecting the activity shows no box, its question 10
+// features of its own: opening the file or selecting the activity shows no
+// box, also after another activity was selected, and its question 10
 // of section 4 is the one without features, not the features of the activity
 // selected before, and its answer goes to that question alone.
 TEST_F(Dateiinhalt, ADamagedFeatureCountMeansNoFeaturesOfItsOwn)
@@ -122,10 +123,14 @@ TEST_F(Dateiinhalt, ADamagedFeatureCountMeansNoFeaturesOfItsOwn)
                              tags({{"Zusatzfragenanzahl", "1"}, {"Zusatzfrage 0", "Lärm"}, {"Zusatzfrage 1", "Hitze"}})};
         const Datensatz b = {tags({{"Tätigkeit", "B"}}), {}, {}, {}, {},
                              tags({{"Zusatzfragenanzahl", anzahl}, {"Zusatzfrage 0", "alt"}})};
-        oeffnenPerKlick({a, b});
-        ASSERT_EQ(merkmale().ItemCount(), 2);
+        oeffnenPerKlick({b, a});  // opening selects B
+        EXPECT_EQ(boxen(Art::Fehler), 0);
+        EXPECT_TRUE(merkmale().Items().isEmpty());
+        EXPECT_EQ(form().Fragenkatalog[41].size(), 14);
         zeileKlicken("verzeichnis_auswahl_listbox", 1);
-        ASSERT_EQ(taetigkeiten().ItemIndex(), 1);
+        ASSERT_EQ(merkmale().ItemCount(), 2);
+        zeileKlicken("verzeichnis_auswahl_listbox", 0);
+        ASSERT_EQ(taetigkeiten().ItemIndex(), 0);
         EXPECT_EQ(boxen(Art::Fehler), 0);
         EXPECT_TRUE(merkmale().Items().isEmpty());
 
@@ -139,11 +144,11 @@ TEST_F(Dateiinhalt, ADamagedFeatureCountMeansNoFeaturesOfItsOwn)
         klicken("ablauf7");
         EXPECT_TRUE(merkmale().Items().isEmpty());
 
-        const QByteArray& s4 = form().Taetigkeiten[1][4];
+        const QByteArray& s4 = form().Taetigkeiten[0][4];
         EXPECT_EQ(DatenAusString(s4, "Antwort Frage 10 Unterfrage 0"), QByteArray("ja"));
         EXPECT_FALSE(s4.contains("Punkt")) << s4.constData();
         EXPECT_FALSE(s4.contains("Unterfrage 1")) << s4.constData();
-        EXPECT_EQ(form().Taetigkeiten[0][4], a[4]);
+        EXPECT_EQ(form().Taetigkeiten[1][4], a[4]);
         EXPECT_EQ(boxen(Art::Fehler), 0);
     }
 }
