@@ -22,16 +22,16 @@ const QString kAenderungen = QStringLiteral("Möchten Sie die vorgenommenen Änd
 // one, the third without a name.
 QList<Datensatz> betrieb()
 {
-    return {
-        Datensatz{tags({{"Tätigkeit", "Lager"}, {"Anzahl", "4"}, {"Unternehmen", "Werk Nord\nHafen"}}),
-         tags({{"Antwort Frage 1 Unterfrage 0", "ja"}, {"Auswahl Frage 1 Punkt 2", "ja"}}),
-         tags({{"Antwort Frage 1 Unterfrage 0", "möglich"}, {"Intensitaet Frage 1 Unterfrage 0", "3"}}),
-         {},
-         {},
-         tags({{"Zusatzfragenanzahl", "0"}, {"Zusatzfrage 0", "Lärm"}})},
-        Datensatz{tags({{"Tätigkeit", "Büro"}, {"Berufsbereich", "07"}}), {}, {}, {}, {}, tags({{"Profilanzahl", "5"}})},
-        Datensatz{},
-    };
+    const Datensatz lager = {
+        tags({{"Tätigkeit", "Lager"}, {"Anzahl", "4"}, {"Unternehmen", "Werk Nord\nHafen"}}),
+        tags({{"Antwort Frage 1 Unterfrage 0", "ja"}, {"Auswahl Frage 1 Punkt 2", "ja"}}),
+        tags({{"Antwort Frage 1 Unterfrage 0", "möglich"}, {"Intensitaet Frage 1 Unterfrage 0", "3"}}),
+        {},
+        {},
+        tags({{"Zusatzfragenanzahl", "0"}, {"Zusatzfrage 0", "Lärm"}})};
+    const Datensatz buero = {tags({{"Tätigkeit", "Büro"}, {"Berufsbereich", "07"}}), {}, {}, {}, {},
+                             tags({{"Profilanzahl", "5"}})};
+    return {lager, buero, Datensatz{}};
 }
 
 struct Unveraendert : SichtbaresFenster {
@@ -58,12 +58,7 @@ TEST_F(Unveraendert, OpeningAndThenClosingOrOpeningAnotherFileAsksNothing)
              EXPECT_TRUE(t.beenden());
          }},
         {"open another file",
-         [](Unveraendert& t) {
-             testovu::schreiben(t.pfad(QStringLiteral("anders.ovu")), testovu::bytes({betrieb()[1]}));
-             t.dialoge.dateinamen.push_back(t.pfad(QStringLiteral("anders.ovu")));
-             t.klicken("verzeichnis_datei_auswahl1");
-             EXPECT_EQ(t.form().Datendateiname(), t.pfad(QStringLiteral("anders.ovu")));
-         }},
+         [](Unveraendert& t) { t.oeffnenPerKlick(QStringLiteral("anders.ovu"), testovu::bytes({betrieb()[1]})); }},
     };
     for (const auto& fall : faelle) {
         SCOPED_TRACE(fall.fall);
