@@ -19,6 +19,7 @@
 #include <QStringList>
 
 #include <memory>
+#include <optional>
 
 class TForm1 {
 public:
@@ -181,6 +182,21 @@ public:
         int detail = 0;
     };
     Ansicht AnsichtLesen();
+    // The page as it was last filled from the records: the records then, and
+    // what the store would have made of them at once. A store that makes just
+    // that of the same records finds nothing the user changed (DatenSpeichern).
+    struct Ladestand {
+        Taetigkeitsliste taetigkeiten;
+        Taetigkeitsliste gespeichert;
+    };
+    std::optional<Ladestand> GeladeneSeite;
+    // Notes the page on screen as filled from the records; run last by the
+    // load and by the selection of an activity. Notes nothing while a list on
+    // screen differs from the records (ListenWieGespeichert).
+    void SeiteGeladen();
+    // True when the activity list shows the names of the records and the
+    // feature list the features of the current one, as the selection fills it.
+    bool ListenWieGespeichert() const;
 
 private:
     void bindeHandler();

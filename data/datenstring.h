@@ -7,17 +7,23 @@
 
 // Writes `wert` under `name`: "<" and ">" in the value become "[" and "]".
 // Replaces the value of the first occurrence of the tag, or appends the tag.
+// A tag that a damaged file left without its closing tag is closed before the
+// next tag, so that everything after it is kept.
 QByteArray DatenInString(const QByteArray& datenstring, const QByteArray& name, const QByteArray& wert);
 
 // Reads the value of the first occurrence of the tag; empty when the tag is
 // missing or its first closing tag does not follow the opening one.
 QByteArray DatenAusString(const QByteArray& datenstring, const QByteArray& name);
 
-// Convenience for the many callers that hold tag names and values as QString.
-inline QByteArray DatenInStringText(const QByteArray& d, const QString& name, const QString& wert)
-{
-    return DatenInString(d, name.toUtf8(), wert.toUtf8());
-}
+// True when the tag reads as `wert` would be stored ("<" and ">" as "[" and
+// "]"); a missing tag reads as the empty text.
+bool LiestSichAls(const QByteArray& d, const QString& name, const QString& wert);
+
+// For the callers that hold tag names and values as QString. A value that
+// already reads so leaves the string as it is, so stored bytes that are not
+// valid UTF-8 (an older file's Latin-1 "M\xFCller") survive every store that
+// does not change them.
+QByteArray DatenInStringText(const QByteArray& d, const QString& name, const QString& wert);
 inline QString DatenAusStringText(const QByteArray& d, const QString& name)
 {
     return QString::fromUtf8(DatenAusString(d, name.toUtf8()));

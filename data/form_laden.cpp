@@ -171,8 +171,10 @@ void TForm1::DatenLaden(ui::Control& Sender)
 
     const Ansicht a = AnsichtLesen();
     const int aktuell = AktuelleTaetigkeit();
-    if (aktuell < 0)
+    if (aktuell < 0) {
+        SeiteGeladen();
         return;
+    }
 
     const Leser beschreibung{std::as_const(Taetigkeiten)[aktuell][0]};
     if (P(QStringLiteral("taetigkeit_panel")).Visible())
@@ -184,4 +186,5 @@ void TForm1::DatenLaden(ui::Control& Sender)
     // list is filled when an activity is selected.
     if (a.abschnitt >= 1 && a.abschnitt <= 4)
         frageLaden(*this, Sender, Leser{std::as_const(Taetigkeiten)[aktuell][a.abschnitt]}, a.frage, a.detail);
+    SeiteGeladen();
 }

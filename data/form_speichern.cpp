@@ -1,7 +1,12 @@
-// DatenSpeichern: the page on screen into the current activity record.
+// DatenSpeichern: the page on screen into the current activity record. What
+// the store writes counts as a change only when the user changed the page
+// since it was filled from the records (SeiteGeladen).
 
 #include "app/tform1.h"
 #include "data/datenstring.h"
+#include "data/wiederherstellung.h"
+
+#include <utility>
 
 namespace {
 
@@ -30,14 +35,14 @@ void merkmalZuruecksetzen(Schreiber& w, int q, int k)
     w(intensitaetTag(q, k), QStringLiteral("0"));
 }
 
-void dateiseiteSpeichern(TForm1& f, int aktuell)
+void dateiseiteSpeichern(TForm1& f, Taetigkeitsliste& ziel, int aktuell)
 {
     const ui::ListBox& liste = f.LB(QStringLiteral("verzeichnis_auswahl_listbox"));
-    Schreiber w5{f.Taetigkeiten[aktuell][5]};
+    Schreiber w5{ziel[aktuell][5]};
     w5(QStringLiteral("Profilanzahl"), nummer(liste.ItemCount() - 1));
     const int n = w5.lesen(QStringLiteral("Profilanzahl")).toInt();
-    for (int i = 0; i <= n && i < f.Taetigkeiten.size(); ++i) {
-        Schreiber w0{f.Taetigkeiten[i][0]};
+    for (int i = 0; i <= n && i < ziel.size(); ++i) {
+        Schreiber w0{ziel[i][0]};
         w0(QStringLiteral("Tätigkeit"), liste.Item(i));
     }
 }
@@ -154,6 +159,32 @@ void merkmaleSpeichern(TForm1& f, Schreiber& w)
         w(QStringLiteral("Zusatzfrage %1").arg(k), liste.Item(k));
 }
 
+// The store proper, into `ziel`: the working records, or a copy of them when
+// SeiteGeladen notes what the store would make of a page just loaded.
+void seiteSpeichern(TForm1& f, Taetigkeitsliste& ziel, int aktuell)
+{
+    const TForm1::Ansicht a = f.AnsichtLesen();
+    if (a.abschnitt == -1)
+        dateiseiteSpeichern(f, ziel, aktuell);
+
+    Schreiber beschreibung{ziel[aktuell][0]};
+    if (f.P(QStringLiteral("taetigkeit_panel")).Visible())
+        beschreibung1Speichern(f, beschreibung);
+    if (f.P(QStringLiteral("taetigkeit_panel2")).Visible())
+        beschreibung2Speichern(f, beschreibung);
+
+    // Only the four sections and the user-specific part own a record string of
+    // their own; step 8 (passed through on the way to 9), the profiles and the
+    // menu pages store nothing but a visible description page.
+    if (a.abschnitt >= 1 && a.abschnitt <= 4) {
+        Schreiber w{ziel[aktuell][a.abschnitt]};
+        frageSpeichern(f, w, a.frage, a.detail);
+    } else if (a.abschnitt == 5) {
+        Schreiber w{ziel[aktuell][5]};
+        merkmaleSpeichern(f, w);
+    }
+}
+
 }  // namespace
 
 TForm1::Ansicht TForm1::AnsichtLesen()
@@ -195,24 +226,23 @@ void TForm1::DatenSpeichern()
         return;
     }
 
-    const Ansicht a = AnsichtLesen();
-    if (a.abschnitt == -1)
-        dateiseiteSpeichern(*this, aktuell);
+    const Taetigkeitsliste vorher = Taetigkeiten;
+    seiteSpeichern(*this, Taetigkeiten, aktuell);
+    // A page stored just as it was loaded holds no change of the user's: the
+    // tags the store adds to a page never stored before, the values it writes
+    // in its own form and "Profilanzahl" are then no unsaved change either.
+    if (GeladeneSeite && vorher == GeladeneSeite->taetigkeiten && Taetigkeiten == GeladeneSeite->gespeichert)
+        OhneAenderungUebernehmen(vorher, Taetigkeiten, GespeicherteTaetigkeiten);
+}
 
-    Schreiber beschreibung{Taetigkeiten[aktuell][0]};
-    if (P(QStringLiteral("taetigkeit_panel")).Visible())
-        beschreibung1Speichern(*this, beschreibung);
-    if (P(QStringLiteral("taetigkeit_panel2")).Visible())
-        beschreibung2Speichern(*this, beschreibung);
-
-    // Only the four sections and the user-specific part own a record string of
-    // their own; step 8 (passed through on the way to 9), the profiles and the
-    // menu pages store nothing but a visible description page.
-    if (a.abschnitt >= 1 && a.abschnitt <= 4) {
-        Schreiber w{Taetigkeiten[aktuell][a.abschnitt]};
-        frageSpeichern(*this, w, a.frage, a.detail);
-    } else if (a.abschnitt == 5) {
-        Schreiber w{Taetigkeiten[aktuell][5]};
-        merkmaleSpeichern(*this, w);
+void TForm1::SeiteGeladen()
+{
+    const int aktuell = AktuelleTaetigkeit();
+    if (aktuell < 0 || !ListenWieGespeichert()) {
+        GeladeneSeite.reset();
+        return;
     }
+    Ladestand stand{Taetigkeiten, Taetigkeiten};
+    seiteSpeichern(*this, stand.gespeichert, aktuell);
+    GeladeneSeite = std::move(stand);
 }

@@ -7,7 +7,6 @@
 #include "ui/listenbefehle.h"
 
 #include <algorithm>
-#include <stdexcept>
 
 namespace {
 
@@ -17,17 +16,16 @@ ui::ListBox& taetigkeitsliste(TForm1& form)
 }
 
 // The user-defined features stored in string 5 of a record: "Zusatzfrage 0"
-// up to "Zusatzfrage n", n being "Zusatzfragenanzahl".
+// up to "Zusatzfrage n", n being "Zusatzfragenanzahl". A count that is no
+// whole number, or a negative one, means no features: only a damaged file
+// holds one, and the activity is then shown, rated and exported without
+// features of its own instead of with those of the activity selected before.
 QStringList gespeicherteMerkmale(const QByteArray& string5)
 {
-    const QString anzahlText = DatenAusStringText(string5, QStringLiteral("Zusatzfragenanzahl"));
-    if (anzahlText.isEmpty())
-        return {};
     bool ok = false;
-    int n = anzahlText.toInt(&ok);
-    if (!ok)
-        throw std::runtime_error(
-            QStringLiteral("\u201E%1\u201C ist keine gültige Anzahl von Merkmalen.").arg(anzahlText).toStdString());
+    int n = DatenAusStringText(string5, QStringLiteral("Zusatzfragenanzahl")).toInt(&ok);
+    if (!ok || n < 0)
+        return {};
     // A damaged count cannot announce more features than the string holds.
     n = std::min<qsizetype>(n, string5.count("<Zusatzfrage ") - 1);
     QStringList merkmale;
@@ -49,10 +47,22 @@ void TForm1::verzeichnis_auswahl_listboxClick(ui::Control& Sender)
         return;
 
     ui::ListBox& merkmale = LB(QStringLiteral("weiterefragen_listbox"));
-    merkmale.clear();
-    const QStringList gespeichert = gespeicherteMerkmale(Taetigkeiten[i][5]);
-    merkmale.setItems(gespeichert);
+    merkmale.setItems(gespeicherteMerkmale(Taetigkeiten[i][5]));
     Fragenkatalog[41] = BenutzerteilNachAuswahl(merkmale.Items());
+    SeiteGeladen();
+}
+
+bool TForm1::ListenWieGespeichert() const
+{
+    const ui::ListBox& liste = LB(QStringLiteral("verzeichnis_auswahl_listbox"));
+    if (liste.ItemCount() != Taetigkeiten.size())
+        return false;
+    for (int i = 0; i < liste.ItemCount(); ++i)
+        if (!LiestSichAls(Taetigkeiten[i][0], QStringLiteral("Tätigkeit"), liste.Item(i)))
+            return false;
+    const int aktuell = AktuelleTaetigkeit();
+    return aktuell < 0
+        || LB(QStringLiteral("weiterefragen_listbox")).Items() == gespeicherteMerkmale(Taetigkeiten[aktuell][5]);
 }
 
 void TForm1::verzeichnis_auswahl_neuClick(ui::Control& Sender)

@@ -5,6 +5,8 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <algorithm>
+
 namespace {
 Schreibergebnis keineDatendatei()
 {
@@ -30,6 +32,16 @@ void SicherungsdateiLoeschen(const QString& datendatei)
 bool TaetigkeitenGeaendert(const Taetigkeitsliste& taetigkeiten, const Taetigkeitsliste& gespeicherte)
 {
     return taetigkeiten != gespeicherte;
+}
+
+void OhneAenderungUebernehmen(const Taetigkeitsliste& vorher, const Taetigkeitsliste& nachher,
+                              Taetigkeitsliste& gespeicherte)
+{
+    const qsizetype n = std::min({vorher.size(), nachher.size(), gespeicherte.size()});
+    for (qsizetype i = 0; i < n; ++i)
+        for (int j = 0; j < AbschnittAnzahl; ++j)
+            if (nachher[i][j] != vorher[i][j] && gespeicherte[i][j] == vorher[i][j])
+                gespeicherte[i][j] = nachher[i][j];
 }
 
 Schreibergebnis AutomatischSichern(const QString& datendatei, const Taetigkeitsliste& taetigkeiten,

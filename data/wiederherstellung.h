@@ -28,6 +28,14 @@ void SicherungsdateiLoeschen(const QString& datendatei);
 // deleting the last activity counts as a change).
 bool TaetigkeitenGeaendert(const Taetigkeitsliste& taetigkeiten, const Taetigkeitsliste& gespeicherte);
 
+// After a store that found the page as it was loaded: what that store wrote
+// (`vorher` became `nachher`) is no unsaved change, so every record string it
+// changed that had no unsaved change before takes the same text in the copy.
+// The copy then no longer equals the disk byte for byte, only in what the
+// user sees; a later save writes the records as they are.
+void OhneAenderungUebernehmen(const Taetigkeitsliste& vorher, const Taetigkeitsliste& nachher,
+                              Taetigkeitsliste& gespeicherte);
+
 // The autosave: nothing happens while the records equal the copy.
 Schreibergebnis AutomatischSichern(const QString& datendatei, const Taetigkeitsliste& taetigkeiten,
                                    Taetigkeitsliste& gespeicherte);

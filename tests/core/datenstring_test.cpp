@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <QList>
+
+#include <utility>
+
 TEST(Datenstring, WriteIntoEmptyAndReadBack)
 {
     const QByteArray d = DatenInString(QByteArray(), "Anzahl", "12");
@@ -60,13 +64,72 @@ TEST(Datenstring, UmlautNamesAreBytes)
     EXPECT_EQ(DatenAusStringText(d, QStringLiteral("Tätigkeit")), QStringLiteral("Schweißer"));
 }
 
-TEST(Datenstring, WritingIntoAnUnclosedTagDoesNotGrow)
+// A damaged string from a file: the opening tag of the written name has no
+// closing tag after it. The old value ends at the next tag, every later tag
+// survives with its value, the new value reads back, and writing again
+// changes nothing.
+TEST(Datenstring, WritingIntoAnUnclosedTagKeepsEverythingAfterIt)
 {
-    const QByteArray kaputt[] = {"<Datum>alt", "</Datum><Datum>alt", "<A>1</A><Datum>alt<B>2</B>"};
-    for (const QByteArray& d0 : kaputt) {
+    const struct {
+        QByteArray vorher;
+        QByteArray nachher;
+        QList<std::pair<QByteArray, QByteArray>> spaeter;  // later tags and their values
+    } faelle[] = {
+        {"<X>0</X><A>1<B>2</B><C>3</C>", "<X>0</X><A>x</A><B>2</B><C>3</C>", {{"X", "0"}, {"B", "2"}, {"C", "3"}}},
+        {"<A><B>2</B>", "<A>x</A><B>2</B>", {{"B", "2"}}},
+        {"<A>1", "<A>x</A>", {}},
+        {"<A>", "<A>x</A>", {}},
+        {"<B>2</B><A>alt und lang<C></C><D>4</D>", "<B>2</B><A>x</A><C></C><D>4</D>", {{"B", "2"}, {"C", ""}, {"D", "4"}}},
+        // The same name opened twice without a closing tag: only the first counts.
+        {"<A>1<A>2<B>3</B>", "<A>x</A><A>2<B>3</B>", {{"B", "3"}}},
+    };
+    for (const auto& fall : faelle) {
+        SCOPED_TRACE(fall.vorher.constData());
+        const QByteArray d = DatenInString(fall.vorher, "A", "x");
+        EXPECT_EQ(d, fall.nachher);
+        EXPECT_EQ(DatenAusString(d, "A"), QByteArray("x"));
+        for (const auto& [name, wert] : fall.spaeter)
+            EXPECT_EQ(DatenAusString(d, name), wert) << name.constData();
+        EXPECT_EQ(DatenInString(d, "A", "x"), d);
+        EXPECT_EQ(DatenAusString(DatenInString(d, "A", "y"), "A"), QByteArray("y"));
+    }
+}
+
+TEST(Datenstring, AStrayClosingTagBeforeTheOpeningOneDoesNotMakeTheStringGrow)
+{
+    for (const QByteArray d0 : {QByteArray("</Datum><Datum>alt"), QByteArray("</Datum><Datum>alt<B>2</B>"),
+                                QByteArray("</Datum><Datum>alt</Datum><B>2</B>")}) {
+        SCOPED_TRACE(d0.constData());
         const QByteArray d1 = DatenInString(d0, "Datum", "neu");
-        const QByteArray d2 = DatenInString(d1, "Datum", "neu");
-        EXPECT_EQ(d1, d2) << d0.constData();
-        EXPECT_EQ(DatenAusString(d1, "Datum"), d0.startsWith("</") ? QByteArray() : QByteArray("neu"));
+        EXPECT_EQ(DatenInString(d1, "Datum", "neu"), d1);
+        EXPECT_EQ(d1.count("<Datum>"), 1);
+        EXPECT_EQ(DatenAusString(d1, "B"), d0.contains("<B>") ? QByteArray("2") : QByteArray());
+    }
+}
+
+// The text write keeps the stored bytes of a value that reads the same, even
+// when they are no valid UTF-8; any other value is written as UTF-8.
+TEST(Datenstring, TextWriteKeepsStoredBytesThatReadTheSame)
+{
+    const QByteArray latin1 = "<X>0</X><T\xC3\xA4tigkeit>M\xFCller</T\xC3\xA4tigkeit><Y>1</Y>";
+    const QString angezeigt = DatenAusStringText(latin1, QStringLiteral("Tätigkeit"));
+    ASSERT_EQ(angezeigt, QStringLiteral("M\uFFFDller"));
+    const struct {
+        QByteArray vorher;
+        QString name;
+        QString wert;
+        QByteArray nachher;
+    } faelle[] = {
+        {latin1, QStringLiteral("Tätigkeit"), angezeigt, latin1},
+        {latin1, QStringLiteral("Tätigkeit"), QStringLiteral("Müller"),
+         "<X>0</X><T\xC3\xA4tigkeit>M\xC3\xBCller</T\xC3\xA4tigkeit><Y>1</Y>"},
+        {"<A>Lager [2]</A>", QStringLiteral("A"), QStringLiteral("Lager <2>"), "<A>Lager [2]</A>"},
+        {"<A>\xFF</A>", QStringLiteral("B"), QStringLiteral("\uFFFD"), "<A>\xFF</A><B>\xEF\xBF\xBD</B>"},
+        {"<A></A>", QStringLiteral("A"), QString(), "<A></A>"},
+        {"<B>1</B>", QStringLiteral("A"), QString(), "<B>1</B><A></A>"},  // a missing tag is still written
+    };
+    for (const auto& fall : faelle) {
+        SCOPED_TRACE(fall.vorher.constData());
+        EXPECT_EQ(DatenInStringText(fall.vorher, fall.name, fall.wert), fall.nachher);
     }
 }

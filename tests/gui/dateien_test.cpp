@@ -336,7 +336,7 @@ TEST_F(DateiFenster, AddRenameAndDeleteKeepListAndRecordsTogether)
 
 // Selecting fills the feature list from the record; an empty list, no
 // selection and a damaged count each have their own outcome.
-TEST_F(DateiFenster, SelectingWithoutSelectionTakesTheLastAndADamagedCountStopsAfterEmptyingTheList)
+TEST_F(DateiFenster, SelectingWithoutSelectionTakesTheLastAndADamagedCountMeansNoFeatures)
 {
     ui::ListBox& liste = taetigkeiten();
     liste.clear();
@@ -362,12 +362,13 @@ TEST_F(DateiFenster, SelectingWithoutSelectionTakesTheLastAndADamagedCountStopsA
 
     liste.setItemIndex(0);
     liste.klickMelden();
-    const Fragenliste vonA = form().Fragenkatalog[41];
+    ASSERT_EQ(form().Fragenkatalog[41].size(), 3 + 12 * 3) << "the features of A";
     liste.setItemIndex(1);
     liste.klickMelden();
-    EXPECT_EQ(boxen(Art::Fehler), 1);
+    EXPECT_EQ(boxen(Art::Fehler), 0);
     EXPECT_TRUE(merkmale().Items().isEmpty());
-    EXPECT_EQ(form().Fragenkatalog[41], vonA) << "entry 41 is not rebuilt";
+    EXPECT_EQ(form().Fragenkatalog[41].size(), 14) << "entry 41 is rebuilt without features";
+    EXPECT_EQ(form().Fragenkatalog[41][1], QStringLiteral(" "));
 }
 
 // ---- User-defined features --------------------------------------------------
