@@ -3,6 +3,7 @@
 // clicks at the middle of a control, sent to whatever widget of the window
 // lies under that point, and typed keys.
 
+#include "echte_eingabe.h"
 #include "fixture_dateien.h"
 
 #include <QAbstractScrollArea>
@@ -52,13 +53,8 @@ struct SichtbaresFenster : DateiFenster {
             w = liste->viewport();
         const QPoint innen = punkt.value_or(w->rect().center());
         sichtbarMachen(w, innen);
-        const QPoint global = w->mapToGlobal(innen);
-        // The window may reach beyond the offscreen screen: ask the window.
-        QMainWindow* fenster = form().Form().fenster();
-        QWidget* ziel = fenster->childAt(fenster->mapFromGlobal(global));
-        ASSERT_TRUE(ziel && (ziel == w || w->isAncestorOf(ziel)))
-            << name.toStdString() << " is covered by " << (ziel ? ziel->metaObject()->className() : "nothing");
-        QTest::mouseClick(ziel, Qt::LeftButton, {}, ziel->mapFromGlobal(global));
+        QWidget* ziel = echterKlick(w, innen);
+        ASSERT_TRUE(teilVon(ziel, w)) << name.toStdString() << " is covered by " << widgetName(ziel);
         QApplication::processEvents();
     }
     void klicken(const char* name) { klicken(QString::fromUtf8(name)); }
