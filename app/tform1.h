@@ -182,6 +182,10 @@ public:
 private:
     void bindeHandler();
 
+    // The file error DateiSpeichern showed last; cleared when the event loop
+    // runs again, so that one user action shows the same error once.
+    QString m_gezeigterDateifehler;
+
     Umgebung m_umgebung;
     std::unique_ptr<ui::Formular> m_form;
 };

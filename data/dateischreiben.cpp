@@ -64,7 +64,7 @@ QStringList VerwaisteSchreibdateien(const QString& pfad)
     // in the name instead of appending them; such names are left alone.
     if (name.isEmpty() || name.contains(QStringLiteral("XXXXXX")))
         return {};
-    static const QRegularExpression zufall(QStringLiteral("^[A-Za-z0-9]{6}$"));
+    static const QRegularExpression zufall(QStringLiteral("^[A-Za-z]{6}$"));
     QStringList gefunden;
     const QDir ordner = ziel.absoluteDir();
     const QString anfang = name + QLatin1Char('.');

@@ -25,8 +25,8 @@ Schreibergebnis InhaltSchreiben(QFileDevice& datei, const QString& pfad, const Q
 
 // The temporary files that the safe write leaves beside `pfad` when it is
 // killed midway: QSaveFile names them after the file, a dot and six random
-// letters or digits ("Werk Nord.ovu.aBcDeF"). Only regular files of exactly
-// that name are listed.
+// ASCII letters ("Werk Nord.ovu.aBcDeF"). Only regular files of exactly that
+// name are listed (no folders, no links).
 QStringList VerwaisteSchreibdateien(const QString& pfad);
 // Deletes them; the outcome is not reported.
 void VerwaisteSchreibdateienLoeschen(const QString& pfad);

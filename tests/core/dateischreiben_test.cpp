@@ -156,7 +156,7 @@ TEST_F(Ordner, OpeningSaysWhyInGerman)
 TEST_F(Ordner, LeftoversAreExactlyTheSafeWritesOwnNames)
 {
     const QString datei = pfad("Werk Nord.ovu");
-    for (const char* name : {"Werk Nord.ovu.aBcD3f", "Werk Nord.ovu.QWERTZ", "Werk Nord.ovu", "Werk Nord.ovu.tmp",
+    for (const char* name : {"Werk Nord.ovu.aBcDeF", "Werk Nord.ovu.QWERTZ", "Werk Nord.ovu", "Werk Nord.ovu.kopie1", "Werk Nord.ovu.tmp",
                              "Werk Nord.ovu.bak", "Werk Nord.ovu.abcdefg", "Werk Nord.ovu.abc-ef",
                              "Werk Nord.ovu.tmp.AbCdEf", "Werk Nord.ovuxAbCdEf", "Anders.ovu.aBcDeF",
                              "werk nord.ovu.aBcDeF"})
@@ -166,12 +166,12 @@ TEST_F(Ordner, LeftoversAreExactlyTheSafeWritesOwnNames)
 
     QStringList gefunden = VerwaisteSchreibdateien(datei);
     gefunden.sort();
-    EXPECT_EQ(gefunden, (QStringList{pfad("Werk Nord.ovu.QWERTZ"), pfad("Werk Nord.ovu.aBcD3f")}));
+    EXPECT_EQ(gefunden, (QStringList{pfad("Werk Nord.ovu.QWERTZ"), pfad("Werk Nord.ovu.aBcDeF")}));
 
     VerwaisteSchreibdateienLoeschen(datei);
-    EXPECT_FALSE(QFile::exists(pfad("Werk Nord.ovu.aBcD3f")));
+    EXPECT_FALSE(QFile::exists(pfad("Werk Nord.ovu.aBcDeF")));
     EXPECT_FALSE(QFile::exists(pfad("Werk Nord.ovu.QWERTZ")));
-    EXPECT_EQ(namen().size(), 11) << namen().join(", ").toStdString();
+    EXPECT_EQ(namen().size(), 12) << namen().join(", ").toStdString();
 
     // A name with six "X" gets its random part inside, not appended: left alone.
     schreiben(pfad("Plan_XXXXXX.ovu.aBcDeF"), "x");
