@@ -10,6 +10,7 @@
 #include "data/taetigkeitsprofil.h"
 #include "ui/dateidialog.h"
 #include "ui/dialoge.h"
+#include "ui/einmaljeaktion.h"
 #include "ui/formular.h"
 #include "ui/oeffner.h"
 #include "ui/steuerelemente.h"
@@ -182,9 +183,8 @@ public:
 private:
     void bindeHandler();
 
-    // The file error DateiSpeichern showed last; cleared when the event loop
-    // runs again, so that one user action shows the same error once.
-    QString m_gezeigterDateifehler;
+    // DateiSpeichern's errors, each once per user action.
+    ui::EinmalJeAktion m_dateifehler;
 
     Umgebung m_umgebung;
     std::unique_ptr<ui::Formular> m_form;

@@ -4,9 +4,6 @@
 #include "app/tform1.h"
 #include "data/wiederherstellung.h"
 
-#include <QMainWindow>
-#include <QTimer>
-
 bool TForm1::DateiSpeichern(ui::Control& Sender)
 {
     const QString datei = Datendateiname();
@@ -18,12 +15,7 @@ bool TForm1::DateiSpeichern(ui::Control& Sender)
         : AutomatischSichern(datei, Taetigkeiten, GespeicherteTaetigkeiten);
     // A step click loads its page more than once, and each load runs the
     // autosave: a write that keeps failing is reported once per user action.
-    // The mark is set after the box has closed, since the box's own event
-    // loop would clear it at once.
-    if (!ergebnis && ergebnis.fehler != m_gezeigterDateifehler) {
-        Dialoge().fehler(ergebnis.fehler);
-        m_gezeigterDateifehler = ergebnis.fehler;
-        QTimer::singleShot(0, Form().fenster(), [this] { m_gezeigterDateifehler.clear(); });
-    }
+    if (!ergebnis)
+        m_dateifehler.zeigen(ergebnis.fehler, [&] { Dialoge().fehler(ergebnis.fehler); });
     return ergebnis.ok;
 }

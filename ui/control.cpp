@@ -237,6 +237,12 @@ void Control::klickMelden()
         aufruf();
 }
 
+void Control::hinweisZeigen(const QString& text) const
+{
+    if (m_fehlerbox)
+        m_fehlerbox->hinweisen(text);
+}
+
 bool Control::radMelden(int delta)
 {
     if (!m_onMouseWheel)
