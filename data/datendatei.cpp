@@ -91,8 +91,9 @@ Leseergebnis DatendateiAusBytes(const QByteArray& bytes)
 Leseergebnis DatendateiLesen(const QString& pfad)
 {
     auto nichtGelesen = [&pfad](const QString& grund) {
-        return fehler(Lesestatus::NichtGeoeffnet, QStringLiteral("Die Datei \u201E%1\u201C kann nicht geöffnet werden. %2")
-                                                      .arg(QDir::toNativeSeparators(pfad), grund));
+        return fehler(Lesestatus::NichtGeoeffnet,
+                      QStringLiteral("Die Datei \u201E%1\u201C kann nicht geöffnet werden. %2")
+                          .arg(QDir::toNativeSeparators(pfad), grund));
     };
     if (const QString grund = HindernisGrund(pfad, Zugriff::Lesen); !grund.isEmpty())
         return nichtGelesen(grund);

@@ -40,7 +40,10 @@ void istDeutsch(const QString& meldung)
 struct Ordner : ::testing::Test {
     QTemporaryDir dir;
     QString pfad(const QString& name) const { return dir.filePath(name); }
-    QStringList namen() const { return QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden); }
+    QStringList namen() const
+    {
+        return QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
+    }
 };
 
 }  // namespace
@@ -156,8 +159,8 @@ TEST_F(Ordner, OpeningSaysWhyInGerman)
 TEST_F(Ordner, LeftoversAreExactlyTheSafeWritesOwnNames)
 {
     const QString datei = pfad("Werk Nord.ovu");
-    for (const char* name : {"Werk Nord.ovu.aBcDeF", "Werk Nord.ovu.QWERTZ", "Werk Nord.ovu", "Werk Nord.ovu.kopie1", "Werk Nord.ovu.tmp",
-                             "Werk Nord.ovu.bak", "Werk Nord.ovu.abcdefg", "Werk Nord.ovu.abc-ef",
+    for (const char* name : {"Werk Nord.ovu.aBcDeF", "Werk Nord.ovu.QWERTZ", "Werk Nord.ovu", "Werk Nord.ovu.kopie1",
+                             "Werk Nord.ovu.tmp", "Werk Nord.ovu.bak", "Werk Nord.ovu.abcdefg", "Werk Nord.ovu.abc-ef",
                              "Werk Nord.ovu.tmp.AbCdEf", "Werk Nord.ovuxAbCdEf", "Anders.ovu.aBcDeF",
                              "werk nord.ovu.aBcDeF"})
         schreiben(pfad(name), "x");

@@ -73,6 +73,7 @@ TEST_F(Schreibschutz, EveryTargetThatIsWriteProtectedIsRefused)
          [this] {
              einfuegen(QStringLiteral("Lager"));
              form().C(QStringLiteral("ablauf11")).klickMelden();
+             EXPECT_TRUE(QFile::exists(werk() + QStringLiteral(".tmp"))) << "the change stays marked";
          }},
         {"Sicherung beim Schrittwechsel", werk() + QStringLiteral(".tmp"),
          [this] {
@@ -113,8 +114,6 @@ TEST_F(Schreibschutz, EveryTargetThatIsWriteProtectedIsRefused)
         EXPECT_FALSE(QFileInfo(f.datei).isWritable() && QFileInfo(f.datei).permissions() & QFileDevice::WriteOwner)
             << f.was;
     }
-    // The refused save left its changes marked: closing still asks.
-    EXPECT_TRUE(QFile::exists(werk() + QStringLiteral(".tmp")));
 }
 
 // A step click loads its page more than once; with a recovery file that
