@@ -10,6 +10,7 @@
 #include "data/taetigkeitsprofil.h"
 #include "ui/dateidialog.h"
 #include "ui/dialoge.h"
+#include "ui/einmaljeaktion.h"
 #include "ui/formular.h"
 #include "ui/oeffner.h"
 #include "ui/steuerelemente.h"
@@ -200,6 +201,9 @@ public:
 
 private:
     void bindeHandler();
+
+    // DateiSpeichern's errors, each once per user action.
+    ui::EinmalJeAktion m_dateifehler;
 
     Umgebung m_umgebung;
     std::unique_ptr<ui::Formular> m_form;

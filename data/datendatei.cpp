@@ -1,8 +1,12 @@
 #include "data/datendatei.h"
 
+#include "data/dateifehler.h"
+
 #include <QDir>
 #include <QFile>
 #include <QtEndian>
+
+#include <cerrno>
 
 namespace {
 
@@ -86,16 +90,21 @@ Leseergebnis DatendateiAusBytes(const QByteArray& bytes)
 
 Leseergebnis DatendateiLesen(const QString& pfad)
 {
-    QFile datei(pfad);
-    if (!datei.open(QIODevice::ReadOnly))
+    auto nichtGelesen = [&pfad](const QString& grund) {
         return fehler(Lesestatus::NichtGeoeffnet,
-                      QStringLiteral("Die Datei \u201E%1\u201C kann nicht geöffnet werden: %2")
-                          .arg(QDir::toNativeSeparators(pfad), datei.errorString()));
+                      QStringLiteral("Die Datei \u201E%1\u201C kann nicht geöffnet werden. %2")
+                          .arg(QDir::toNativeSeparators(pfad), grund));
+    };
+    if (const QString grund = HindernisGrund(pfad, Zugriff::Lesen); !grund.isEmpty())
+        return nichtGelesen(grund);
+    QFile datei(pfad);
+    errno = 0;
+    if (!datei.open(QIODevice::ReadOnly))
+        return nichtGelesen(DateifehlerGrund(errno, Zugriff::Lesen, datei.errorString()));
+    errno = 0;
     const QByteArray bytes = datei.readAll();
     if (datei.error() != QFileDevice::NoError)
-        return fehler(Lesestatus::NichtGeoeffnet,
-                      QStringLiteral("Die Datei \u201E%1\u201C kann nicht gelesen werden: %2")
-                          .arg(QDir::toNativeSeparators(pfad), datei.errorString()));
+        return nichtGelesen(DateifehlerGrund(errno, Zugriff::Lesen, datei.errorString()));
     return DatendateiAusBytes(bytes);
 }
 

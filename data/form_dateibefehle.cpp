@@ -147,6 +147,7 @@ void TForm1::verzeichnis_datei_auswahl1Click(ui::Control& Sender)
     }
 
     dateiEdit(*this).setText(datei);
+    VerwaisteSchreibdateienAufraeumen(datei);
     Taetigkeiten = gelesen.taetigkeiten;
     GespeicherteTaetigkeiten = std::move(gelesen.taetigkeiten);
     listeFuellen(*this);
@@ -182,6 +183,7 @@ void TForm1::verzeichnis_datei_auswahl2Click(ui::Control& Sender)
         return;
     }
     SicherungsdateiLoeschen(datei);
+    VerwaisteSchreibdateienAufraeumen(datei);
     GespeicherteTaetigkeiten = Taetigkeiten;
     dateiEdit(*this).setText(datei);
 }

@@ -13,7 +13,9 @@ bool TForm1::DateiSpeichern(ui::Control& Sender)
     const Schreibergebnis ergebnis = speichern
         ? DatendateiSpeichern(datei, Taetigkeiten, GespeicherteTaetigkeiten)
         : AutomatischSichern(datei, Taetigkeiten, GespeicherteTaetigkeiten);
+    // A step click loads its page more than once, and each load runs the
+    // autosave: a write that keeps failing is reported once per user action.
     if (!ergebnis)
-        Dialoge().fehler(ergebnis.fehler);
+        m_dateifehler.zeigen(ergebnis.fehler, [&] { Dialoge().fehler(ergebnis.fehler); });
     return ergebnis.ok;
 }

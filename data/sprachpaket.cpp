@@ -1,9 +1,13 @@
 #include "data/sprachpaket.h"
 
+#include "data/dateifehler.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QList>
+
+#include <cerrno>
 
 namespace {
 
@@ -29,14 +33,19 @@ QList<QByteArray> zeilenTrennen(const QByteArray& inhalt)
 
 bool dateiLesen(const QString& pfad, QByteArray& inhalt, QString& grund)
 {
+    grund = HindernisGrund(pfad, Zugriff::Lesen);
+    if (!grund.isEmpty())
+        return false;
     QFile datei(pfad);
+    errno = 0;
     if (!datei.open(QIODevice::ReadOnly)) {
-        grund = datei.errorString();
+        grund = DateifehlerGrund(errno, Zugriff::Lesen, datei.errorString());
         return false;
     }
+    errno = 0;
     inhalt = datei.readAll();
     if (datei.error() != QFileDevice::NoError) {
-        grund = datei.errorString();
+        grund = DateifehlerGrund(errno, Zugriff::Lesen, datei.errorString());
         return false;
     }
     return true;
@@ -89,7 +98,7 @@ QString SprachpaketPruefen(const QString& pfad)
     QByteArray inhalt;
     QString grund;
     if (!dateiLesen(pfad, inhalt, grund))
-        return QStringLiteral("Die Sprachdatei \u201E%1\u201C kann nicht gelesen werden: %2. Ohne sie fehlen "
+        return QStringLiteral("Die Sprachdatei \u201E%1\u201C kann nicht gelesen werden. %2 Ohne sie fehlen "
                               "die Beschriftungen und Auswahllisten der Tätigkeitsbeschreibung.")
             .arg(name, grund);
 

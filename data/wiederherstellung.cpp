@@ -29,6 +29,14 @@ void SicherungsdateiLoeschen(const QString& datendatei)
     QFile::remove(SicherungsdateiName(datendatei));
 }
 
+void VerwaisteSchreibdateienAufraeumen(const QString& datendatei)
+{
+    if (datendatei.isEmpty())
+        return;
+    VerwaisteSchreibdateienLoeschen(datendatei);
+    VerwaisteSchreibdateienLoeschen(SicherungsdateiName(datendatei));
+}
+
 bool TaetigkeitenGeaendert(const Taetigkeitsliste& taetigkeiten, const Taetigkeitsliste& gespeicherte)
 {
     return taetigkeiten != gespeicherte;
@@ -70,6 +78,7 @@ Schreibergebnis DatendateiSpeichern(const QString& datendatei, const Taetigkeits
         return ergebnis;
     }
     SicherungsdateiLoeschen(datendatei);
+    VerwaisteSchreibdateienAufraeumen(datendatei);
     gespeicherte = taetigkeiten;
     return ergebnis;
 }

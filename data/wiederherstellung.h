@@ -24,6 +24,11 @@ bool SicherungsdateiVorhanden(const QString& datendatei);
 // The outcome is not reported: the file may not exist.
 void SicherungsdateiLoeschen(const QString& datendatei);
 
+// Deletes what a killed safe write left beside the data file and beside its
+// recovery file (VerwaisteSchreibdateien); run when a data file is opened or
+// saved.
+void VerwaisteSchreibdateienAufraeumen(const QString& datendatei);
+
 // True when any record string differs, or the lists differ in length (so
 // deleting the last activity counts as a change).
 bool TaetigkeitenGeaendert(const Taetigkeitsliste& taetigkeiten, const Taetigkeitsliste& gespeicherte);

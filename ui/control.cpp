@@ -256,6 +256,12 @@ void Control::klickMelden()
         aufruf();
 }
 
+void Control::hinweisZeigen(const QString& text) const
+{
+    if (m_fehlerbox)
+        m_fehlerbox->hinweisen(text);
+}
+
 bool Control::radMelden(int delta)
 {
     if (!m_onMouseWheel)

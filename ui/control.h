@@ -101,6 +101,9 @@ protected:
 
     // The text shown for a caption: CR LF and lone CR become one line break.
     static QString anzeigeText(const QString& caption);
+    // Shows a notice in the window's message box (nothing before the control
+    // is placed on a form).
+    void hinweisZeigen(const QString& text) const;
     // Called after caption, font or width changed, so that auto-size can follow.
     virtual void inhaltGeaendert() {}
     // Widgets that receive wheel events besides widget() (scroll viewport and bars).

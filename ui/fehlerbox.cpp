@@ -25,4 +25,9 @@ bool Fehlerbox::ausfuehren(const std::function<void()>& handler) const
     return false;
 }
 
+void Fehlerbox::hinweisen(const QString& text) const
+{
+    m_hinweise.zeigen(text, [&] { m_dialoge.nachricht(text); });
+}
+
 }  // namespace ui

@@ -1,5 +1,7 @@
 #include "ui/steuerelemente.h"
 
+#include "ui/textgrenze.h"
+
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFrame>
@@ -252,6 +254,7 @@ Edit::Edit(QString name, QWidget* elternWidget, Control* eltern)
     : Control(std::move(name), new QLineEdit(elternWidget), eltern)
 {
     edit()->installEventFilter(new KlickFilter(edit(), [this] { klickMelden(); }));
+    ZeileBegrenzen(edit(), [this] { hinweisZeigen(TextGekuerztMeldung); });
 }
 
 QLineEdit* Edit::edit() const
@@ -266,8 +269,11 @@ QString Edit::Text() const
 
 void Edit::setText(const QString& text)
 {
-    edit()->setText(text);
+    const QString gekuerzt = TextKuerzen(text, MaximaleTextlaenge);
+    edit()->setText(gekuerzt);
     edit()->setCursorPosition(0);
+    if (gekuerzt.size() < text.size())
+        hinweisZeigen(TextGekuerztMeldung);
 }
 
 bool Edit::ReadOnly() const
@@ -283,7 +289,7 @@ void Edit::setReadOnly(bool an)
 // Memo ----------------------------------------------------------------------
 
 Memo::Memo(QString name, QWidget* elternWidget, Control* eltern)
-    : Control(std::move(name), new QPlainTextEdit(elternWidget), eltern)
+    : Control(std::move(name), new Textfeld(elternWidget, [this] { hinweisZeigen(TextGekuerztMeldung); }), eltern)
 {
     memo()->setTabChangesFocus(true);
     memo()->viewport()->installEventFilter(new KlickFilter(memo(), [this] { klickMelden(); }));
@@ -306,7 +312,8 @@ QString Memo::Text() const
 
 void Memo::setText(const QString& text)
 {
-    memo()->setPlainText(anzeigeText(text));
+    if (!static_cast<Textfeld*>(memo())->textSetzen(anzeigeText(text)))
+        hinweisZeigen(TextGekuerztMeldung);
 }
 
 bool Memo::ReadOnly() const
@@ -451,6 +458,7 @@ ListBox::ListBox(QString name, QWidget* elternWidget, Control* eltern)
     : Control(std::move(name), new QListWidget(elternWidget), eltern)
 {
     liste()->setSelectionMode(QAbstractItemView::SingleSelection);
+    EintraegeKurzZeigen(liste());
     // Reported once the selection has followed the user's click or key, so
     // that the handler reads the row that was chosen (Qt moves the current row
     // before it selects it).

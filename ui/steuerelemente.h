@@ -94,7 +94,8 @@ protected:
     void farbeAnwenden() override;
 };
 
-// One-line edit. Caption() and Text() are the same.
+// One-line edit. Caption() and Text() are the same. Edit and Memo take at
+// most MaximaleTextlaenge characters and say so when they cut (textgrenze.h).
 class Edit : public Control {
 public:
     Edit(QString name, QWidget* elternWidget, Control* eltern);

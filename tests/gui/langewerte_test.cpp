@@ -1,0 +1,169 @@
+// Very long values in edits and memos, through the window: a value beyond
+// the limit, pasted, typed or read from a file, is cut there with a German
+// notice; anything up to the limit is kept whole and silently.
+
+#include "fixture_dateien.h"
+
+#include "ui/textgrenze.h"
+
+#include <QClipboard>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+
+namespace {
+
+using Art = ui::TestDialoge::Art;
+using ui::MaximaleTextlaenge;
+
+struct LangeWerte : DateiFenster {
+    void SetUp() override
+    {
+        DateiFenster::SetUp();
+        neueDatei(QStringLiteral("Werk Nord.ovu"));
+        form().C(QStringLiteral("ablauf2")).klickMelden();  // description page 1
+        dialoge.gezeigt.clear();
+    }
+
+    static void taste(QWidget* ziel, int taste, Qt::KeyboardModifiers mit = Qt::NoModifier, const QString& text = {})
+    {
+        QKeyEvent druck(QEvent::KeyPress, taste, mit, text);
+        QApplication::sendEvent(ziel, &druck);
+        QKeyEvent los(QEvent::KeyRelease, taste, mit, text);
+        QApplication::sendEvent(ziel, &los);
+        QApplication::processEvents();  // the user action is over
+    }
+
+    // Ctrl+V with `text` on the clipboard, into the control's widget.
+    void einfuegen(const QString& name, const QString& text)
+    {
+        QApplication::clipboard()->setText(text);
+        taste(form().C(name).widget(), Qt::Key_V, Qt::ControlModifier);
+    }
+
+    void tippen(const QString& name) { taste(form().C(name).widget(), Qt::Key_X, Qt::NoModifier, "x"); }
+
+    int hinweise() const
+    {
+        int n = 0;
+        for (const auto& box : dialoge.gezeigt)
+            n += box.art == Art::Nachricht && box.text == ui::TextGekuerztMeldung;
+        return n;
+    }
+};
+
+const QString kMemo = QStringLiteral("taetigkeit_unternehmen_memo");
+const QString kEdit = QStringLiteral("taetigkeit_unfall_edit");
+
+}  // namespace
+
+TEST_F(LangeWerte, PastingKeepsUpToTheLimitAndCutsBeyondItWithANotice)
+{
+    const QString wort(1000000, QLatin1Char('a'));
+    const struct {
+        QString feld;
+        qsizetype laenge;
+        qsizetype bleibt;
+    } faelle[] = {
+        {kEdit, 40000, 40000},  // Qt's one-line edit alone stops at 32,767, silently
+        {kMemo, 40000, 40000},
+        {kEdit, MaximaleTextlaenge, MaximaleTextlaenge},
+        {kEdit, 1000000, MaximaleTextlaenge},
+        {kMemo, 1000000, MaximaleTextlaenge},
+    };
+    for (const auto& f : faelle) {
+        form().C(f.feld).setCaption(QString());
+        dialoge.gezeigt.clear();
+        einfuegen(f.feld, wort.left(f.laenge));
+        EXPECT_EQ(form().C(f.feld).Caption().size(), f.bleibt) << f.feld.toStdString() << " " << f.laenge;
+        EXPECT_EQ(hinweise(), f.laenge > f.bleibt ? 1 : 0) << f.feld.toStdString() << " " << f.laenge;
+    }
+}
+
+// At the limit a typed letter is taken back, with the notice; pasting into the
+// middle keeps the text on both sides of the cursor.
+TEST_F(LangeWerte, TypingAtTheLimitAndPastingInTheMiddleKeepTheTextAround)
+{
+    for (const QString& feld : {kEdit, kMemo}) {
+        form().C(feld).setCaption(QString(MaximaleTextlaenge, QLatin1Char('a')));
+        dialoge.gezeigt.clear();
+        tippen(feld);
+        EXPECT_EQ(form().C(feld).Caption(), QString(MaximaleTextlaenge, QLatin1Char('a'))) << feld.toStdString();
+        EXPECT_EQ(hinweise(), 1) << feld.toStdString();
+
+        form().C(feld).setCaption(QStringLiteral("vorne hinten"));
+        if (auto* zeile = qobject_cast<QLineEdit*>(form().C(feld).widget()))
+            zeile->setCursorPosition(6);
+        else {
+            auto* memo = qobject_cast<QPlainTextEdit*>(form().C(feld).widget());
+            QTextCursor c = memo->textCursor();
+            c.setPosition(6);
+            memo->setTextCursor(c);
+        }
+        einfuegen(feld, QString(MaximaleTextlaenge, QLatin1Char('x')));
+        const QString text = form().C(feld).Caption();
+        EXPECT_EQ(text.size(), MaximaleTextlaenge) << feld.toStdString();
+        EXPECT_TRUE(text.startsWith(QStringLiteral("vorne x"))) << feld.toStdString();
+        EXPECT_TRUE(text.endsWith(QStringLiteral("xhinten"))) << feld.toStdString();
+        EXPECT_EQ(hinweise(), 2) << feld.toStdString();
+    }
+}
+
+// Values of 1 MB in a file: the page shows the first 100,000 characters of
+// each and says so once; the next page change stores exactly that, and the
+// other values of the record, a long one below the limit among them, stay
+// whole.
+TEST_F(LangeWerte, AValueFromAFileIsCutOnceWithANoticeAndStoredCut)
+{
+    const QByteArray wort(1000000, 'a');
+    const QByteArray lang(40000, 'u');
+    const QByteArray s0 = testovu::tags({{"Tätigkeit", "A"}, {"Unternehmen", wort.constData()},
+                                         {"Unfall", lang.constData()}, {"Beschäftigte", "12"},
+                                         {"Ansprechpartner", wort.constData()}});
+    testovu::schreiben(pfad(QStringLiteral("lang.ovu")), testovu::bytes({{s0, {}, {}, {}, {}, {}}}));
+    form().C(QStringLiteral("ablauf1")).klickMelden();  // "Datei öffnen" is on the file page
+    dialoge.antworten = {ui::Antwort::Nein};             // the new file of SetUp
+    oeffnen(QStringLiteral("lang.ovu"));
+    dialoge.gezeigt.clear();
+
+    form().C(QStringLiteral("ablauf2")).klickMelden();
+    EXPECT_EQ(form().M(kMemo).Text(), QString(MaximaleTextlaenge, QLatin1Char('a')));
+    EXPECT_EQ(form().E(kEdit).Text().size(), lang.size());
+    EXPECT_EQ(form().E(QStringLiteral("taetigkeit_ansprechpartner_edit")).Text().size(), MaximaleTextlaenge);
+    EXPECT_EQ(hinweise(), 1) << "one notice for the page";
+    EXPECT_EQ(boxen(Art::Fehler), 0);
+
+    form().C(QStringLiteral("ablauf3")).klickMelden();
+    form().C(QStringLiteral("ablauf2")).klickMelden();
+    EXPECT_EQ(hinweise(), 1) << "the stored value fits now";
+    const QByteArray& gespeichert = form().Taetigkeiten[0][0];
+    EXPECT_EQ(testovu::wert(gespeichert, QStringLiteral("Unternehmen")), QString(MaximaleTextlaenge, QLatin1Char('a')));
+    EXPECT_EQ(testovu::wert(gespeichert, QStringLiteral("Unfall")), QString::fromLatin1(lang));
+    EXPECT_EQ(testovu::wert(gespeichert, QStringLiteral("Beschäftigte")), QStringLiteral("12"));
+    EXPECT_EQ(testovu::wert(gespeichert, QStringLiteral("Ansprechpartner"))->size(), MaximaleTextlaenge);
+}
+
+// The activity list shows a very long name shortened but keeps it whole, so
+// the file page, which stores the list's names, cuts nothing.
+TEST_F(LangeWerte, AVeryLongNameStaysWholeInTheActivityList)
+{
+    const QByteArray name(1000000, 'n');
+    testovu::schreiben(pfad(QStringLiteral("lang.ovu")),
+                       testovu::bytes({{testovu::tags({{"Tätigkeit", name.constData()}}), {}, {}, {}, {}, {}}}));
+    form().C(QStringLiteral("ablauf1")).klickMelden();
+    dialoge.antworten = {ui::Antwort::Nein};
+    oeffnen(QStringLiteral("lang.ovu"));
+    form().C(QStringLiteral("ablauf3")).klickMelden();
+    form().C(QStringLiteral("ablauf1")).klickMelden();
+    EXPECT_EQ(taetigkeiten().Item(0).size(), name.size());
+    EXPECT_EQ(testovu::wert(form().Taetigkeiten[0][0], QStringLiteral("Tätigkeit"))->size(), name.size());
+    EXPECT_EQ(hinweise(), 0);
+}
+
+TEST(Textgrenze, CutsNeverInsideASurrogatePair)
+{
+    const QString note = QString::fromUtf8("\xF0\x9D\x84\x9E");  // one character, two UTF-16 units
+    EXPECT_EQ(ui::TextKuerzen(QStringLiteral("ab") + note, 3), QStringLiteral("ab"));
+    EXPECT_EQ(ui::TextKuerzen(QStringLiteral("ab") + note, 4), QStringLiteral("ab") + note);
+    EXPECT_EQ(ui::TextKuerzen(QStringLiteral("abc"), 5), QStringLiteral("abc"));
+}

@@ -1,0 +1,52 @@
+#pragma once
+// The longest value an edit or memo takes, and how both keep to it. Longer
+// text, typed, pasted or set by the program, is cut at the limit and the
+// user is told (TextGekuerztMeldung); nothing else is ever cut. A memo breaks
+// a long run without blanks anywhere: broken at word boundaries only, such a
+// paragraph takes minutes to lay out.
+
+#include <QPlainTextEdit>
+#include <QString>
+
+#include <functional>
+
+class QAbstractItemView;
+class QLineEdit;
+
+namespace ui {
+
+// In characters as shown; a line break counts as one.
+inline constexpr int MaximaleTextlaenge = 100000;
+extern const QString TextGekuerztMeldung;
+
+// `text` cut to at most `laenge` characters, never inside a surrogate pair.
+QString TextKuerzen(const QString& text, qsizetype laenge);
+
+// The memo's widget. `gekuerzt` runs after text was cut.
+class Textfeld : public QPlainTextEdit {
+public:
+    Textfeld(QWidget* eltern, std::function<void()> gekuerzt);
+
+    // Replaces the whole text; false when it had to be cut.
+    bool textSetzen(const QString& text);
+
+protected:
+    void insertFromMimeData(const QMimeData* quelle) override;
+
+private:
+    void umbruchFuer(QStringView text);
+    void nachAenderung(int position, int entfernt, int eingefuegt);
+
+    std::function<void()> m_gekuerzt;
+};
+
+// Keeps a line edit to the limit: typing or pasting beyond it cuts the
+// inserted text and runs `gekuerzt`.
+void ZeileBegrenzen(QLineEdit* zeile, std::function<void()> gekuerzt);
+
+// A list shows an entry of more than a few thousand characters shortened,
+// ending in "…", so that a very long name read from a file does not stall
+// its layout; the entry keeps its whole text.
+void EintraegeKurzZeigen(QAbstractItemView* liste);
+
+}  // namespace ui
