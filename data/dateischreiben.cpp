@@ -23,6 +23,16 @@ Schreibergebnis fehlschlag(const QString& pfad, int fehlernummer, const QFileDev
     return fehlschlag(pfad, DateifehlerGrund(fehlernummer, Zugriff::Schreiben, datei.errorString()));
 }
 
+// Qt's six random letters are drawn from both cases. Six letters written the
+// way a word is written ("backup", "Backup", "BACKUP") are far more likely a
+// name the user chose than a leftover, and a user's file is never deleted;
+// the rare leftover of that shape stays.
+bool wieEinWort(const QString& sechs)
+{
+    const QString rest = sechs.mid(1);
+    return sechs == sechs.toLower() || sechs == sechs.toUpper() || rest == rest.toLower();
+}
+
 }  // namespace
 
 Schreibergebnis InhaltSchreiben(QFileDevice& datei, const QString& pfad, const QByteArray& inhalt)
@@ -71,7 +81,8 @@ QStringList VerwaisteSchreibdateien(const QString& pfad)
     for (const QFileInfo& f : ordner.entryInfoList(QDir::Files | QDir::Hidden | QDir::System)) {
         if (f.isSymLink() || !f.isFile() || !f.fileName().startsWith(anfang))
             continue;
-        if (zufall.match(f.fileName().mid(anfang.size())).hasMatch())
+        const QString endung = f.fileName().mid(anfang.size());
+        if (zufall.match(endung).hasMatch() && !wieEinWort(endung))
             gefunden << f.absoluteFilePath();
     }
     return gefunden;

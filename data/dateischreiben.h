@@ -26,7 +26,9 @@ Schreibergebnis InhaltSchreiben(QFileDevice& datei, const QString& pfad, const Q
 // The temporary files that the safe write leaves beside `pfad` when it is
 // killed midway: QSaveFile names them after the file, a dot and six random
 // ASCII letters ("Werk Nord.ovu.aBcDeF"). Only regular files of exactly that
-// name are listed (no folders, no links).
+// name are listed (no folders, no links), and none whose six letters are
+// written like a word ("Werk Nord.ovu.backup", ".Backup", ".BACKUP"): such a
+// file is more likely the user's own.
 QStringList VerwaisteSchreibdateien(const QString& pfad);
 // Deletes them; the outcome is not reported.
 void VerwaisteSchreibdateienLoeschen(const QString& pfad);

@@ -159,7 +159,8 @@ TEST_F(Ordner, OpeningSaysWhyInGerman)
 TEST_F(Ordner, LeftoversAreExactlyTheSafeWritesOwnNames)
 {
     const QString datei = pfad("Werk Nord.ovu");
-    for (const char* name : {"Werk Nord.ovu.aBcDeF", "Werk Nord.ovu.QWERTZ", "Werk Nord.ovu", "Werk Nord.ovu.kopie1",
+    for (const char* name : {"Werk Nord.ovu.aBcDeF", "Werk Nord.ovu.QWeRTZ", "Werk Nord.ovu", "Werk Nord.ovu.kopie1",
+                             "Werk Nord.ovu.backup", "Werk Nord.ovu.Backup", "Werk Nord.ovu.BACKUP",
                              "Werk Nord.ovu.tmp", "Werk Nord.ovu.bak", "Werk Nord.ovu.abcdefg", "Werk Nord.ovu.abc-ef",
                              "Werk Nord.ovu.tmp.AbCdEf", "Werk Nord.ovuxAbCdEf", "Anders.ovu.aBcDeF",
                              "werk nord.ovu.aBcDeF"})
@@ -169,12 +170,12 @@ TEST_F(Ordner, LeftoversAreExactlyTheSafeWritesOwnNames)
 
     QStringList gefunden = VerwaisteSchreibdateien(datei);
     gefunden.sort();
-    EXPECT_EQ(gefunden, (QStringList{pfad("Werk Nord.ovu.QWERTZ"), pfad("Werk Nord.ovu.aBcDeF")}));
+    EXPECT_EQ(gefunden, (QStringList{pfad("Werk Nord.ovu.QWeRTZ"), pfad("Werk Nord.ovu.aBcDeF")}));
 
     VerwaisteSchreibdateienLoeschen(datei);
     EXPECT_FALSE(QFile::exists(pfad("Werk Nord.ovu.aBcDeF")));
-    EXPECT_FALSE(QFile::exists(pfad("Werk Nord.ovu.QWERTZ")));
-    EXPECT_EQ(namen().size(), 12) << namen().join(", ").toStdString();
+    EXPECT_FALSE(QFile::exists(pfad("Werk Nord.ovu.QWeRTZ")));
+    EXPECT_EQ(namen().size(), 15) << namen().join(", ").toStdString();
 
     // A name with six "X" gets its random part inside, not appended: left alone.
     schreiben(pfad("Plan_XXXXXX.ovu.aBcDeF"), "x");
@@ -193,7 +194,12 @@ TEST_F(Ordner, QtsTemporaryNamesAreRecognised)
         QTemporaryFile temp(datei);
         ASSERT_TRUE(temp.open()) << name;
         const bool sechsX = datei.contains(QLatin1String("XXXXXX"));
-        EXPECT_EQ(VerwaisteSchreibdateien(datei), sechsX ? QStringList() : QStringList{temp.fileName()})
+        // About one name in twenty gets six letters in the case pattern of a
+        // word, which is left alone on purpose.
+        const QString zufall = temp.fileName().mid(datei.size() + 1);
+        const bool wortartig = zufall == zufall.toLower() || zufall == zufall.toUpper() ||
+                               zufall.mid(1) == zufall.mid(1).toLower();
+        EXPECT_EQ(VerwaisteSchreibdateien(datei), sechsX || wortartig ? QStringList() : QStringList{temp.fileName()})
             << temp.fileName().toStdString();
     }
 }
