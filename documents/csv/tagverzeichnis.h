@@ -41,11 +41,22 @@ private:
         qsizetype wertAnfang = -1;  // just after the first "<name>"
         qsizetype schluss = -1;     // start of the first "</name>"
     };
-    QList<QByteArray> m_namen;  // owns the bytes the keys point to
+    // The place of any name met so far; a name met for the first time gets
+    // the next free place after the names asked for.
+    int ortDesNamens(QByteArrayView name);
+
+    // The names asked for, then the other names met in the strings read; it
+    // owns the bytes the keys point to.
+    QList<QByteArray> m_namen;
     QHash<Name, int> m_plaetze;
-    QByteArray m_daten;  // shared with the caller's string, never changed
-    std::vector<Fundstellen> m_fund;
-    std::vector<int> m_folge;  // place of each opening tag of the string read before, -1 unknown
+    qsizetype m_gefragt;  // the places below are those of the names asked for
+    QByteArray m_daten;   // shared with the caller's string, never changed
+    std::vector<Fundstellen> m_fund;  // by place of a name asked for
+    // Strings of the same kind hold their tags mostly in the same order, with
+    // a few tags more or less in between: for each place, the place of the
+    // opening tag that followed it when it was last met, -1 unknown.
+    std::vector<int> m_nachfolger;
+    int m_erster = -1;  // the place of the first opening tag of the string read before
 };
 
 size_t qHash(Tagverzeichnis::Name name, size_t seed = 0) noexcept;
