@@ -6,6 +6,9 @@
 
 #include <QByteArrayView>
 
+#include <cstdint>
+#include <cstring>
+
 namespace {
 
 QByteArray wert(const Taetigkeitsprofil& profil, QByteArrayView tag)
@@ -278,36 +281,68 @@ void AbschlussSchreiben(RtfZeilen& zeilen, const Taetigkeitsprofil& profil, cons
 
 namespace {
 
-// The pass on one piece of a line, appended to `aus`. ASCII runs are copied as
-// they are; only the runs of non-ASCII bytes are decoded.
-void sonderzeichenAnhaengen(QByteArray& aus, QByteArrayView zeile)
+// The escapes of a run of non-ASCII bytes.
+void escapesAnhaengen(QByteArray& aus, QByteArrayView lauf)
 {
-    qsizetype i = 0;
-    const qsizetype n = zeile.size();
-    while (i < n) {
-        qsizetype j = i;
-        while (j < n && uchar(zeile[j]) < 0x80)
-            ++j;
-        aus.append(zeile.sliced(i, j - i));
-        if (j == n)
-            break;
-        qsizetype k = j;
-        while (k < n && uchar(zeile[k]) >= 0x80)
-            ++k;
-        for (const QChar c : QString::fromUtf8(zeile.sliced(j, k - j))) {
-            switch (const char16_t u = c.unicode()) {
-            case u'°': aus += "\\'b0"; break;
-            case u'ü': aus += "\\u252\\'3f"; break;
-            case u'ä': aus += "\\u228\\'3f"; break;
-            case u'ö': aus += "\\u246\\'3f"; break;
-            case u'ß': aus += "\\u223\\'3f"; break;
-            case u'Ü': aus += "\\u220\\'3f"; break;
-            case u'Ä': aus += "\\u196\\'3f"; break;
-            case u'Ö': aus += "\\u214\\'3f"; break;
-            default: unicodeEscape(aus, u);
-            }
+    for (const QChar c : QString::fromUtf8(lauf)) {
+        switch (const char16_t u = c.unicode()) {
+        case u'°': aus += "\\'b0"; break;
+        case u'ü': aus += "\\u252\\'3f"; break;
+        case u'ä': aus += "\\u228\\'3f"; break;
+        case u'ö': aus += "\\u246\\'3f"; break;
+        case u'ß': aus += "\\u223\\'3f"; break;
+        case u'Ü': aus += "\\u220\\'3f"; break;
+        case u'Ä': aus += "\\u196\\'3f"; break;
+        case u'Ö': aus += "\\u214\\'3f"; break;
+        default: unicodeEscape(aus, u);
         }
-        i = k;
+    }
+}
+
+// The first byte from `p` on that the pass must look at: a byte of a non-ASCII
+// character or, with `zeilenumbrueche`, a CR or LF. Documents are mostly
+// ASCII, so eight bytes are tested at a time.
+const char* naechstesBesonderes(const char* p, const char* ende, bool zeilenumbrueche)
+{
+    constexpr std::uint64_t eins = 0x0101010101010101u;
+    constexpr std::uint64_t hoch = 0x8080808080808080u;
+    const auto hatNull = [](std::uint64_t w) { return (w - eins) & ~w & hoch; };
+    for (; ende - p >= 8; p += 8) {
+        std::uint64_t w;
+        std::memcpy(&w, p, 8);
+        std::uint64_t treffer = w & hoch;
+        if (zeilenumbrueche)
+            treffer |= hatNull(w ^ (eins * '\r')) | hatNull(w ^ (eins * '\n'));
+        if (treffer)
+            break;
+    }
+    while (p < ende && uchar(*p) < 0x80 && !(zeilenumbrueche && (*p == '\r' || *p == '\n')))
+        ++p;
+    return p;
+}
+
+// The pass on one line, appended to `aus`: ASCII is copied in runs, and only
+// the runs of non-ASCII bytes are decoded. With `zeilenumbrueche` every line
+// break in the line (CR LF, a lone CR or LF) becomes a CR LF as well.
+void sonderzeichenAnhaengen(QByteArray& aus, QByteArrayView zeile, bool zeilenumbrueche)
+{
+    const char* p = zeile.data();
+    const char* const ende = p + zeile.size();
+    while (p < ende) {
+        const char* q = naechstesBesonderes(p, ende, zeilenumbrueche);
+        aus.append(p, q - p);
+        if (q == ende)
+            break;
+        if (uchar(*q) >= 0x80) {
+            const char* k = q;
+            while (k < ende && uchar(*k) >= 0x80)
+                ++k;
+            escapesAnhaengen(aus, QByteArrayView(q, k));
+            p = k;
+        } else {
+            aus += "\r\n";
+            p = q + (*q == '\r' && q + 1 < ende && q[1] == '\n' ? 2 : 1);
+        }
     }
 }
 
@@ -317,7 +352,7 @@ QByteArray SonderzeichenErsetzen(const QByteArray& zeile)
 {
     QByteArray aus;
     aus.reserve(zeile.size() + zeile.size() / 8);
-    sonderzeichenAnhaengen(aus, zeile);
+    sonderzeichenAnhaengen(aus, zeile, false);
     return aus;
 }
 
@@ -329,19 +364,10 @@ QByteArray RtfDokumentFertigstellen(const RtfZeilen& zeilen)
     QByteArray aus;
     aus.reserve(groesse + groesse / 16);
     for (const QByteArray& zeile : zeilen) {
-        // A stored value may hold line breaks of its own (CR LF, a lone CR or
-        // LF); in the file each becomes a CR LF like every other line end.
-        const QByteArrayView z(zeile);
-        qsizetype anfang = 0;
-        for (qsizetype i = 0; i <= z.size(); ++i) {
-            if (i < z.size() && z[i] != '\r' && z[i] != '\n')
-                continue;
-            sonderzeichenAnhaengen(aus, z.sliced(anfang, i - anfang));
-            aus += "\r\n";
-            if (i + 1 < z.size() && z[i] == '\r' && z[i + 1] == '\n')
-                ++i;
-            anfang = i + 1;
-        }
+        // A stored value may hold line breaks of its own; in the file each
+        // becomes a CR LF like every other line end.
+        sonderzeichenAnhaengen(aus, zeile, true);
+        aus += "\r\n";
     }
     return aus;
 }
