@@ -2,6 +2,7 @@
 
 #include "app/einstellungen.h"
 #include "data/datenstring.h"
+#include "documents/ausgabe.h"
 #include "documents/rtf/rtfvorlagen.h"
 
 #include <QByteArrayView>
@@ -324,23 +325,25 @@ const char* naechstesBesonderes(const char* p, const char* ende, bool zeilenumbr
 // The pass on one line, appended to `aus`: ASCII is copied in runs, and only
 // the runs of non-ASCII bytes are decoded. With `zeilenumbrueche` every line
 // break in the line (CR LF, a lone CR or LF) becomes a CR LF as well.
-void sonderzeichenAnhaengen(QByteArray& aus, QByteArrayView zeile, bool zeilenumbrueche)
+void sonderzeichenAnhaengen(Ausgabe& aus, QByteArrayView zeile, bool zeilenumbrueche)
 {
     const char* p = zeile.data();
     const char* const ende = p + zeile.size();
     while (p < ende) {
         const char* q = naechstesBesonderes(p, ende, zeilenumbrueche);
-        aus.append(p, q - p);
+        aus.anhaengen(QByteArrayView(p, q));
         if (q == ende)
             break;
         if (uchar(*q) >= 0x80) {
             const char* k = q;
             while (k < ende && uchar(*k) >= 0x80)
                 ++k;
-            escapesAnhaengen(aus, QByteArrayView(q, k));
+            QByteArray escapes;
+            escapesAnhaengen(escapes, QByteArrayView(q, k));
+            aus.anhaengen(escapes);
             p = k;
         } else {
-            aus += "\r\n";
+            aus.anhaengen("\r\n");
             p = q + (*q == '\r' && q + 1 < ende && q[1] == '\n' ? 2 : 1);
         }
     }
@@ -350,10 +353,10 @@ void sonderzeichenAnhaengen(QByteArray& aus, QByteArrayView zeile, bool zeilenum
 
 QByteArray SonderzeichenErsetzen(const QByteArray& zeile)
 {
-    QByteArray aus;
-    aus.reserve(zeile.size() + zeile.size() / 8);
+    Ausgabe aus;
+    aus.platz(zeile.size() + zeile.size() / 8);
     sonderzeichenAnhaengen(aus, zeile, false);
-    return aus;
+    return aus.fertig();
 }
 
 QByteArray RtfDokumentFertigstellen(const RtfZeilen& zeilen)
@@ -361,15 +364,15 @@ QByteArray RtfDokumentFertigstellen(const RtfZeilen& zeilen)
     qsizetype groesse = 0;
     for (const QByteArray& zeile : zeilen)
         groesse += zeile.size() + 2;
-    QByteArray aus;
-    aus.reserve(groesse + groesse / 16);
+    Ausgabe aus;
+    aus.platz(groesse + groesse / 16);
     for (const QByteArray& zeile : zeilen) {
         // A stored value may hold line breaks of its own; in the file each
         // becomes a CR LF like every other line end.
         sonderzeichenAnhaengen(aus, zeile, true);
-        aus += "\r\n";
+        aus.anhaengen("\r\n");
     }
-    return aus;
+    return aus.fertig();
 }
 
 void WeitereMerkmaleUmstellen(Taetigkeitsprofil& profil, const QStringList& merkmale)
