@@ -302,21 +302,20 @@ void escapesAnhaengen(QByteArray& aus, QByteArrayView lauf)
 
 // The first byte from `p` on that the pass must look at: a byte of a non-ASCII
 // character or, with `zeilenumbrueche`, a CR or LF. Documents are mostly
-// ASCII, so eight bytes are tested at a time.
+// ASCII, so eight bytes are tested at a time for a byte from 0x80 up or below
+// 0x10 (CR, LF and the rarely typed other control characters; those are then
+// passed over one by one).
 const char* naechstesBesonderes(const char* p, const char* ende, bool zeilenumbrueche)
 {
-    constexpr std::uint64_t eins = 0x0101010101010101u;
     constexpr std::uint64_t hoch = 0x8080808080808080u;
-    const auto hatNull = [](std::uint64_t w) { return (w - eins) & ~w & hoch; };
-    for (; ende - p >= 8; p += 8) {
-        std::uint64_t w;
-        std::memcpy(&w, p, 8);
-        std::uint64_t treffer = w & hoch;
-        if (zeilenumbrueche)
-            treffer |= hatNull(w ^ (eins * '\r')) | hatNull(w ^ (eins * '\n'));
-        if (treffer)
-            break;
-    }
+    constexpr std::uint64_t sechzehn = 0x1010101010101010u;
+    if (zeilenumbrueche)
+        for (; ende - p >= 8; p += 8) {
+            std::uint64_t w;
+            std::memcpy(&w, p, 8);
+            if ((w | ((w - sechzehn) & ~w)) & hoch)
+                break;
+        }
     while (p < ende && uchar(*p) < 0x80 && !(zeilenumbrueche && (*p == '\r' || *p == '\n')))
         ++p;
     return p;
