@@ -301,10 +301,10 @@ void escapesAnhaengen(QByteArray& aus, QByteArrayView lauf)
 }
 
 // The first byte from `p` on that the pass must look at: a byte of a non-ASCII
-// character or, with `zeilenumbrueche`, a CR or LF. Documents are mostly
-// ASCII, so eight bytes are tested at a time for a byte from 0x80 up or below
-// 0x10 (CR, LF and the rarely typed other control characters; those are then
-// passed over one by one).
+// character or, with `zeilenumbrueche`, a CR or LF. A document is mostly
+// ASCII, so its pass tests eight bytes at a time for a byte from 0x80 up or
+// below 0x10: CR, LF or one of the control characters that are rarely typed,
+// after which the line is gone through byte by byte.
 const char* naechstesBesonderes(const char* p, const char* ende, bool zeilenumbrueche)
 {
     constexpr std::uint64_t hoch = 0x8080808080808080u;
