@@ -6,6 +6,10 @@
 // first closing tag of the name, empty when the tag is missing or that
 // closing tag does not follow. Tag names hold no "<" or ">" and do not begin
 // with "/", as all of the program's names.
+//
+// Strings of one kind (the same section of every record) are best read with
+// one Tagverzeichnis: it learns in which order their tags follow each other
+// and mostly finds the next tag by that guess, without a lookup.
 
 #include <QByteArray>
 #include <QByteArrayView>
@@ -30,7 +34,7 @@ public:
     QByteArrayView wert(int platz) const;
 
     // A tag name as key, with a hash quicker than Qt's own for these short
-    // names: every tag of every record is hashed once per export.
+    // names: every tag that is not guessed is looked up by it.
     struct Name {
         QByteArrayView text;
         bool operator==(const Name&) const = default;
