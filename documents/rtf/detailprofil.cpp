@@ -73,7 +73,8 @@ const Tabellentags& tabellentags(int abschnitt)
     return alle.at(size_t(abschnitt - 1));
 }
 
-// A value of the string last read, as a byte array over the record's bytes.
+// A value of the string last read, as a byte array over the record's bytes
+// (no copy): for comparisons and for RtfWert, which copies what it writes.
 QByteArray wert(const Tagverzeichnis& tags, int platz)
 {
     const QByteArrayView w = tags.wert(platz);

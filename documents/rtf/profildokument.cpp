@@ -217,13 +217,20 @@ void zeilenAusfuellen(RtfZeilen& zeilen, const Vorlage& vorlage, const char* con
 
 QByteArray RtfWert(const QByteArray& utf8)
 {
+    // Always a new array, never the argument itself: callers may pass a view
+    // of a record's bytes (QByteArray::fromRawData).
     QByteArray aus;
     aus.reserve(utf8.size());
-    for (const char c : utf8) {
-        if (c == '\\' || c == '{' || c == '}')
+    qsizetype anfang = 0;
+    for (qsizetype i = 0; i < utf8.size(); ++i) {
+        const char c = utf8.at(i);
+        if (c == '\\' || c == '{' || c == '}') {
+            aus.append(utf8.constData() + anfang, i - anfang);
             aus += '\\';
-        aus += c;
+            anfang = i;
+        }
     }
+    aus.append(utf8.constData() + anfang, utf8.size() - anfang);
     return aus;
 }
 
