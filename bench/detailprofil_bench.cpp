@@ -1,78 +1,61 @@
-#include "data/dateischreiben.h"
+// The detail profile of one activity, run beside the plain safe write of the
+// same bytes, for both kinds of records of erfassungen.h; the long texts also
+// with twelve user-defined features. The command should take at most twice as
+// long as that plain write ("Faktor"). Its work does not depend on the number
+// of activities in the data file: it reads the selected record only.
+
+#include "bench/erfassungen.h"
+#include "bench/rohvergleich.h"
 #include "data/datenstring.h"
 #include "documents/rtf/detailprofil.h"
-#include "documents/rtf/detailtabellen.h"
-
-#include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
 
 namespace {
 
-void setzen(Taetigkeitsprofil& p, int abschnitt, const QByteArray& name, const QByteArray& wert)
+// The long texts with twelve features, each ticked, answered, rated and remarked.
+Taetigkeitsprofil zwoelfMerkmale(QStringList& merkmale)
 {
-    p[abschnitt] = DatenInString(p[abschnitt], name, wert);
+    Taetigkeitsprofil p = LangeTexte.erfassen(1);
+    merkmale.clear();
+    for (int k = 1; k <= 12; ++k) {
+        const QByteArray n = QByteArray::number(k);
+        const QByteArray fs = " Frage 10 Unterfrage " + n;
+        merkmale << QStringLiteral("Eigene Belastung Nummer %1 mit Öl").arg(k);
+        p[4] = DatenInString(p[4], "Auswahl Frage 10 Punkt " + n, "ja");
+        p[4] = DatenInString(p[4], "Antwort" + fs, "ja");
+        p[4] = DatenInString(p[4], "Intensitaet" + fs, QByteArray::number(1 + k % 4));
+        p[4] = DatenInString(p[4], "Bemerkung" + fs, "Merkmal " + n + " tritt t\xC3\xA4glich auf");
+    }
+    return p;
 }
 
-// Every question and detail feature answered, rated and remarked, and twelve
-// user-defined features.
-struct Vollprofil {
-    Taetigkeitsprofil profil;
-    QStringList merkmale;
-    Formtexte texte;
-
-    Vollprofil()
-    {
-        setzen(profil, 0, "Tätigkeit", "Schweißer");
-        setzen(profil, 0, "Unternehmen", "Müller GmbH\r\nWerk 2");
-        for (int abschnitt = 1; abschnitt <= 4; ++abschnitt)
-            for (const Detailzeile& z : DetailtabelleAbschnitt(abschnitt).zeilen) {
-                const QByteArray n = QByteArray::number(z.frage), m = QByteArray::number(z.merkmal);
-                setzen(profil, abschnitt, "Antwort Frage " + n + " Unterfrage " + m, "ja");
-                setzen(profil, abschnitt, "Intensitaet Frage " + n + " Unterfrage " + m,
-                       QByteArray::number(1 + (z.frage + z.merkmal) % 4));
-                setzen(profil, abschnitt, "Bemerkung Frage " + n + " Unterfrage " + m, "Bemerkung über Öl\r\nzweite Zeile");
-                if (z.merkmal > 0)
-                    setzen(profil, abschnitt, "Auswahl Frage " + n + " Punkt " + m, "ja");
-            }
-        for (int k = 1; k <= 12; ++k) {
-            const QByteArray n = QByteArray::number(k);
-            merkmale << QStringLiteral("Eigene Belastung %1").arg(k);
-            setzen(profil, 4, "Auswahl Frage 10 Punkt " + n, "ja");
-            setzen(profil, 4, "Intensitaet Frage 10 Unterfrage " + n, QByteArray::number(1 + k % 4));
-            setzen(profil, 4, "Bemerkung Frage 10 Unterfrage " + n, "Merkmal " + n);
-        }
-        texte.beschriftungen = {{"taetigkeit_taetigkeit_label", "Tätigkeit"}, {"taetigkeit_datum_label", "Datum"}};
+// The command after the save dialog: overall intensities, then the document
+// built and written safely.
+void detailprofil(benchmark::State& state, Taetigkeitsprofil profil, const QStringList& merkmale)
+{
+    const Formtexte texte = Beschreibungstexte();
+    GesamtintensitaetenSpeichern(profil);
+    Taetigkeitsprofil kopie = profil;
+    NebenRohemSchreiben(state, DetailprofilErstellen(kopie, merkmale, texte), [&](const QString& pfad) {
         GesamtintensitaetenSpeichern(profil);
-    }
-};
-
-void BM_DetailprofilSchreiben(benchmark::State& state)
-{
-    Vollprofil v;
-    QTemporaryDir dir;
-    const QString pfad = dir.filePath("detail.rtf");
-    for (auto _ : state) {
-        GesamtintensitaetenSpeichern(v.profil);
-        const Schreibergebnis r = DetailprofilSchreiben(pfad, v.profil, v.merkmale, v.texte);
-        benchmark::DoNotOptimize(r.ok);
-    }
+        benchmark::DoNotOptimize(DetailprofilSchreiben(pfad, profil, merkmale, texte).ok);
+    });
 }
-BENCHMARK(BM_DetailprofilSchreiben)->Unit(benchmark::kMillisecond);
 
-// The same bytes written without building them: the floor for the command.
-void BM_DetailprofilNurSchreiben(benchmark::State& state)
+void BM_Detailprofil(benchmark::State& state, const Erfassungsart& art)
 {
-    Vollprofil v;
-    const QByteArray bytes = DetailprofilErstellen(v.profil, v.merkmale, v.texte);
-    QTemporaryDir dir;
-    const QString pfad = dir.filePath("detail.rtf");
-    for (auto _ : state) {
-        const Schreibergebnis r = DateiSicherSchreiben(pfad, bytes);
-        benchmark::DoNotOptimize(r.ok);
-    }
-    state.SetBytesProcessed(state.iterations() * bytes.size());
+    detailprofil(state, art.erfassen(1), art.merkmale);
 }
-BENCHMARK(BM_DetailprofilNurSchreiben)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_Detailprofil, LangeTexte, LangeTexte)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_Detailprofil, Alltag, Alltag)->UseManualTime()->Unit(benchmark::kMillisecond);
 
-} // namespace
+void BM_Detailprofil_ZwoelfMerkmale(benchmark::State& state)
+{
+    QStringList merkmale;
+    const Taetigkeitsprofil p = zwoelfMerkmale(merkmale);
+    detailprofil(state, p, merkmale);
+}
+BENCHMARK(BM_Detailprofil_ZwoelfMerkmale)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+}  // namespace

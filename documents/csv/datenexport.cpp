@@ -1,9 +1,12 @@
 #include "documents/csv/datenexport.h"
 
+#include "documents/ausgabe.h"
 #include "documents/csv/exportspalten.h"
 #include "documents/csv/tagverzeichnis.h"
 
+#include <algorithm>
 #include <array>
+#include <charconv>
 #include <cstring>
 #include <vector>
 
@@ -11,32 +14,27 @@ namespace {
 
 // A field in double quotes, each double quote inside doubled, then ";".
 // `ohneAnfuehrungszeichen` for the export's own words, which hold none.
-void feld(QByteArray& z, QByteArrayView text, bool ohneAnfuehrungszeichen = false)
+void feld(Ausgabe& aus, QByteArrayView text, bool ohneAnfuehrungszeichen = false)
 {
-    const char* von = text.data();
-    const char* ende = von + text.size();
-    qsizetype anfuehrungszeichen = 0;
-    if (!ohneAnfuehrungszeichen && von)
-        for (const char* q = von; (q = static_cast<const char*>(std::memchr(q, '"', size_t(ende - q)))); ++q)
-            ++anfuehrungszeichen;
-
-    const qsizetype alt = z.size();
-    z.resize(alt + text.size() + anfuehrungszeichen + 3);
-    char* ziel = z.data() + alt;
-    *ziel++ = '"';
-    if (anfuehrungszeichen == 0) {
-        if (von)
-            std::memcpy(ziel, von, size_t(text.size()));
-        ziel += text.size();
-    } else {
-        for (const char* c = von; c < ende; ++c) {
-            *ziel++ = *c;
-            if (*c == '"')
-                *ziel++ = '"';
-        }
+    const qsizetype n = text.size();
+    char* z = aus.platz(2 * n + 3);  // every byte might be a double quote
+    *z++ = '"';
+    if (n > 0) {
+        const char* von = text.data();
+        const char* const ende = von + n;
+        if (!ohneAnfuehrungszeichen)
+            while (const char* q = static_cast<const char*>(std::memchr(von, '"', size_t(ende - von)))) {
+                std::memcpy(z, von, size_t(q + 1 - von));
+                z += q + 1 - von;
+                *z++ = '"';
+                von = q + 1;
+            }
+        std::memcpy(z, von, size_t(ende - von));
+        z += ende - von;
     }
-    *ziel++ = '"';
-    *ziel = ';';
+    *z++ = '"';
+    *z++ = ';';
+    aus.weiter(z);
 }
 
 QByteArray zahl(int n) { return QByteArray::number(n); }
@@ -123,9 +121,8 @@ std::vector<Spaltenposten> allePosten(const Fragenliste& eintrag41)
     return liste;
 }
 
-QByteArray kopfzeile(const std::vector<Spaltenposten>& posten, const Formtexte& form)
+void kopfzeile(Ausgabe& z, const std::vector<Spaltenposten>& posten, const Formtexte& form)
 {
-    QByteArray z;
     feld(z, "Index");
     for (const Beschreibungsspalte& s : Beschreibungsspalten)
         feld(z, s.beschriftung ? form.beschriftung(QLatin1String(s.beschriftung)).toUtf8() : QByteArray(s.kopf));
@@ -135,13 +132,12 @@ QByteArray kopfzeile(const std::vector<Spaltenposten>& posten, const Formtexte& 
             feld(z, p.kopf + "Detailbewertung");
         feld(z, p.kopf + "Bemerkung");
     }
-    z += "\r\n";
-    return z;
+    z.anhaengen("\r\n");
 }
 
 // A stored choice is the entry's index; "-1", empty, no number or an index
 // outside the list all mean that nothing was chosen.
-void auswahlfeld(QByteArray& z, QByteArrayView wert, const QList<QByteArray>& eintraege, bool leerzeichen)
+void auswahlfeld(Ausgabe& z, QByteArrayView wert, const QList<QByteArray>& eintraege, bool leerzeichen)
 {
     bool ok = false;
     const int i = QString::fromUtf8(wert).toInt(&ok);
@@ -176,10 +172,12 @@ public:
             m_abschnitte.emplace_back(namen[s]);
     }
 
-    void schreiben(QByteArray& z, int position, const Taetigkeitsprofil& t)
+    void schreiben(Ausgabe& z, int position, const Taetigkeitsprofil& t)
     {
-        z += zahl(position + 1);
-        z += ';';
+        char* index = z.platz(12);
+        index = std::to_chars(index, index + 11, position + 1).ptr;
+        *index++ = ';';
+        z.weiter(index);
 
         m_beschreibung.lesen(t[0]);
         for (int s = 0; s < BeschreibungsspaltenAnzahl; ++s) {
@@ -205,7 +203,7 @@ public:
                 feld(z, detailbewertung(tags.wert(m_plaetze[i][1]), p.woerter), true);
             feld(z, tags.wert(m_plaetze[i][2]));
         }
-        z += "\r\n";
+        z.anhaengen("\r\n");
     }
 
 private:
@@ -232,15 +230,16 @@ QByteArray DatenexportErstellen(const Taetigkeitsliste& taetigkeiten, const Frag
     const std::vector<Spaltenposten> posten = allePosten(eintrag41);
     Zeilenschreiber zeilen(posten, form);
 
-    QByteArray datei("\xEF\xBB\xBF");
-    datei += kopfzeile(posten, form);
+    Ausgabe datei;
+    datei.anhaengen("\xEF\xBB\xBF");
+    kopfzeile(datei, posten, form);
     for (int i = 0; i < taetigkeiten.size(); ++i) {
-        const qsizetype vorher = datei.size();
+        const qsizetype vorher = datei.laenge();
         zeilen.schreiben(datei, i, taetigkeiten[i]);
         if (i == 0)  // the lines are much alike: make room for all of them at once
-            datei.reserve(datei.size() + (datei.size() - vorher) * 5 / 4 * (taetigkeiten.size() - 1));
+            datei.platz((datei.laenge() - vorher) * 5 / 4 * (taetigkeiten.size() - 1));
     }
-    return datei;
+    return datei.fertig();
 }
 
 Schreibergebnis DatenexportSchreiben(const QString& pfad, const Taetigkeitsliste& taetigkeiten,

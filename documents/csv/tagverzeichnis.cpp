@@ -24,7 +24,8 @@ size_t qHash(Tagverzeichnis::Name name, size_t seed) noexcept
     return size_t(h);
 }
 
-Tagverzeichnis::Tagverzeichnis(const QList<QByteArray>& namen) : m_namen(namen), m_fund(size_t(namen.size()))
+Tagverzeichnis::Tagverzeichnis(const QList<QByteArray>& namen)
+    : m_namen(namen), m_gefragt(namen.size()), m_fund(size_t(namen.size())), m_nachfolger(size_t(namen.size()), -1)
 {
     m_plaetze.reserve(m_namen.size());
     for (int i = 0; i < m_namen.size(); ++i)
@@ -33,7 +34,20 @@ Tagverzeichnis::Tagverzeichnis(const QList<QByteArray>& namen) : m_namen(namen),
 
 int Tagverzeichnis::platz(QByteArrayView name) const
 {
-    return m_plaetze.value(Name{name}, -1);
+    const int p = m_plaetze.value(Name{name}, -1);
+    return p < m_gefragt ? p : -1;
+}
+
+int Tagverzeichnis::ortDesNamens(QByteArrayView name)
+{
+    const auto gefunden = m_plaetze.constFind(Name{name});
+    if (gefunden != m_plaetze.cend())
+        return *gefunden;
+    const int p = int(m_namen.size());
+    m_namen.append(name.toByteArray());
+    m_plaetze.insert(Name{m_namen.constLast()}, p);
+    m_nachfolger.push_back(-1);
+    return p;
 }
 
 void Tagverzeichnis::lesen(const QByteArray& datenstring)
@@ -49,21 +63,20 @@ void Tagverzeichnis::lesen(const QByteArray& datenstring)
     // Every "<...>" whose inside holds neither "<" nor ">" is a tag: the last
     // "<" before a ">" opens it.
     const char* i = d;
-    size_t nummer = 0;  // of the opening tag, counted in the string
+    int vorher = -1;          // place of the opening tag before, -1 at the start
+    int erwartet = m_erster;  // the place guessed for the next opening tag
     while (i < ende) {
         const char* auf = *i == '<' ? i : suchen(i, ende, '<');
         if (!auf)
             break;
 
-        // Strings of the same kind mostly hold their tags in the same order:
-        // try the name that stood at this place in the string read before.
         int p = -1;
         const char* zu = nullptr;
-        if (nummer < m_folge.size() && m_folge[nummer] >= 0) {
-            const QByteArray& erwartet = m_namen.at(m_folge[nummer]);
-            const qsizetype n = erwartet.size();
-            if (ende - auf > n + 1 && auf[n + 1] == '>' && std::memcmp(auf + 1, erwartet.constData(), size_t(n)) == 0) {
-                p = m_folge[nummer];
+        if (erwartet >= 0) {
+            const QByteArray& name = m_namen.at(erwartet);
+            const qsizetype n = name.size();
+            if (ende - auf > n + 1 && auf[n + 1] == '>' && std::memcmp(auf + 1, name.constData(), size_t(n)) == 0) {
+                p = erwartet;
                 zu = auf + n + 1;
             }
         }
@@ -80,16 +93,15 @@ void Tagverzeichnis::lesen(const QByteArray& datenstring)
                 i = zu + 1;
                 continue;
             }
-            p = platz(QByteArrayView(auf + 1, zu));
+            p = ortDesNamens(QByteArrayView(auf + 1, zu));
         }
-        if (nummer < m_folge.size())
-            m_folge[nummer] = p;
-        else
-            m_folge.push_back(p);
-        ++nummer;
+        (vorher >= 0 ? m_nachfolger[size_t(vorher)] : m_erster) = p;
+        vorher = p;
+        erwartet = m_nachfolger[size_t(p)];
 
         i = zu + 1;
-        if (p >= 0 && m_fund[size_t(p)].wertAnfang < 0)
+        const bool gefragt = p < m_gefragt;
+        if (gefragt && m_fund[size_t(p)].wertAnfang < 0)
             m_fund[size_t(p)].wertAnfang = i - d;
         // Mostly the value is followed by its own closing tag: take it here,
         // so it needs no lookup of its own. No tag stands between the two, so
@@ -101,7 +113,7 @@ void Tagverzeichnis::lesen(const QByteArray& datenstring)
         const qsizetype laenge = name.size() + 3;
         if (ende - naechster >= laenge && naechster[1] == '/' && naechster[laenge - 1] == '>' &&
             std::memcmp(naechster + 2, name.data(), size_t(name.size())) == 0) {
-            if (p >= 0 && m_fund[size_t(p)].schluss < 0)
+            if (gefragt && m_fund[size_t(p)].schluss < 0)
                 m_fund[size_t(p)].schluss = naechster - d;
             i = naechster + laenge;
         } else {

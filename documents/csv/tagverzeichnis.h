@@ -6,6 +6,10 @@
 // first closing tag of the name, empty when the tag is missing or that
 // closing tag does not follow. Tag names hold no "<" or ">" and do not begin
 // with "/", as all of the program's names.
+//
+// Strings of one kind (the same section of every record) are best read with
+// one Tagverzeichnis: it learns in which order their tags follow each other
+// and mostly finds the next tag by that guess, without a lookup.
 
 #include <QByteArray>
 #include <QByteArrayView>
@@ -30,7 +34,7 @@ public:
     QByteArrayView wert(int platz) const;
 
     // A tag name as key, with a hash quicker than Qt's own for these short
-    // names: every tag of every record is hashed once per export.
+    // names: every tag that is not guessed is looked up by it.
     struct Name {
         QByteArrayView text;
         bool operator==(const Name&) const = default;
@@ -41,11 +45,22 @@ private:
         qsizetype wertAnfang = -1;  // just after the first "<name>"
         qsizetype schluss = -1;     // start of the first "</name>"
     };
-    QList<QByteArray> m_namen;  // owns the bytes the keys point to
+    // The place of any name met so far; a name met for the first time gets
+    // the next free place after the names asked for.
+    int ortDesNamens(QByteArrayView name);
+
+    // The names asked for, then the other names met in the strings read; it
+    // owns the bytes the keys point to.
+    QList<QByteArray> m_namen;
     QHash<Name, int> m_plaetze;
-    QByteArray m_daten;  // shared with the caller's string, never changed
-    std::vector<Fundstellen> m_fund;
-    std::vector<int> m_folge;  // place of each opening tag of the string read before, -1 unknown
+    qsizetype m_gefragt;  // the places below are those of the names asked for
+    QByteArray m_daten;   // shared with the caller's string, never changed
+    std::vector<Fundstellen> m_fund;  // by place of a name asked for
+    // Strings of the same kind hold their tags mostly in the same order, with
+    // a few tags more or less in between: for each place, the place of the
+    // opening tag that followed it when it was last met, -1 unknown.
+    std::vector<int> m_nachfolger;
+    int m_erster = -1;  // the place of the first opening tag of the string read before
 };
 
 size_t qHash(Tagverzeichnis::Name name, size_t seed = 0) noexcept;

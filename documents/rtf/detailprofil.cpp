@@ -2,80 +2,105 @@
 
 #include "data/antworttags.h"
 #include "data/datenstring.h"
+#include "documents/csv/tagverzeichnis.h"
 #include "documents/rtf/detailtabellen.h"
 #include "documents/rtf/gesamtintensitaet.h"
 
-#include <QHash>
+#include <array>
+#include <map>
+#include <vector>
 
 namespace {
-
-// The values of one data string by tag, read in one pass, for the hundreds of
-// lookups of a table. Gives what DatenAusString gives: a string that is not a
-// plain sequence of tagged values (as DatenInString writes them) is read
-// through DatenAusString itself.
-class Tagwerte {
-public:
-    explicit Tagwerte(const QByteArray& d) : d_(d) { einfach_ = einlesen(); }
-
-    QByteArray operator[](const QByteArray& name) const
-    {
-        return einfach_ ? werte_.value(name) : DatenAusString(d_, name);
-    }
-
-private:
-    bool einlesen()
-    {
-        qsizetype i = 0;
-        while (i < d_.size()) {
-            const qsizetype ende = d_.indexOf('>', i);
-            if (d_.at(i) != '<' || ende < 0)
-                return false;
-            const QByteArray name = d_.mid(i + 1, ende - i - 1);
-            if (name.isEmpty() || name.contains('<') || name.startsWith('/'))
-                return false;
-            const QByteArray schluss = "</" + name + '>';
-            const qsizetype zu = d_.indexOf(schluss, ende + 1);
-            if (zu < 0)
-                return false;
-            const QByteArray wert = d_.mid(ende + 1, zu - ende - 1);
-            if (wert.contains('<') || wert.contains('>'))
-                return false;
-            if (!werte_.contains(name))
-                werte_.insert(name, wert);
-            i = zu + schluss.size();
-        }
-        return true;
-    }
-
-    const QByteArray& d_;
-    QHash<QByteArray, QByteArray> werte_;
-    bool einfach_ = false;
-};
 
 QByteArray antwortTag(int frage, int merkmal) { return Antworttag("Antwort", frage, merkmal); }
 QByteArray stufeTag(int frage, int merkmal) { return Antworttag("Intensitaet", frage, merkmal); }
 QByteArray bemerkungTag(int frage, int merkmal) { return Antworttag("Bemerkung", frage, merkmal); }
 
-Zeilenwerte werteLesen(const Detailzeile& z, int abschnitt, const Tagwerte& d)
+// The names of the tags a table reads, each once; a row knows its tags by
+// their places in the list, which are their places in a Tagverzeichnis.
+class Tagliste {
+public:
+    int platz(const QByteArray& name)
+    {
+        const auto [eintrag, neu] = m_plaetze.try_emplace(name, int(m_namen.size()));
+        if (neu)
+            m_namen.append(name);
+        return eintrag->second;
+    }
+    const QList<QByteArray>& namen() const { return m_namen; }
+
+private:
+    QList<QByteArray> m_namen;
+    std::map<QByteArray, int> m_plaetze;
+};
+
+// The places of the tags one row reads (-1: not read by this kind of row).
+struct Zeilentags {
+    int hauptantwort = -1, auswahl = -1, antwort = -1, stufe = -1, bemerkung = -1;
+};
+
+Zeilentags zeilentags(Tagliste& liste, int frage, int merkmal, bool hauptzeile)
+{
+    Zeilentags t;
+    t.antwort = liste.platz(antwortTag(frage, merkmal));
+    t.stufe = liste.platz(stufeTag(frage, merkmal));
+    t.bemerkung = liste.platz(bemerkungTag(frage, merkmal));
+    if (!hauptzeile) {
+        t.hauptantwort = liste.platz(antwortTag(frage, 0));
+        t.auswahl = liste.platz(Auswahltag(frage, merkmal));
+    }
+    return t;
+}
+
+// The tags of the fixed rows of a section table, by row; made once.
+struct Tabellentags {
+    QList<QByteArray> namen;
+    std::vector<Zeilentags> zeilen;
+};
+
+const Tabellentags& tabellentags(int abschnitt)
+{
+    static const std::array<Tabellentags, 4> alle = [] {
+        std::array<Tabellentags, 4> t;
+        for (int a = 1; a <= 4; ++a) {
+            Tagliste liste;
+            for (const Detailzeile& z : DetailtabelleAbschnitt(a).zeilen)
+                t[size_t(a - 1)].zeilen.push_back(zeilentags(liste, z.frage, z.merkmal, z.art == Zeilenart::Hauptzeile));
+            t[size_t(a - 1)].namen = liste.namen();
+        }
+        return t;
+    }();
+    return alle.at(size_t(abschnitt - 1));
+}
+
+// A value of the string last read, as a byte array over the record's bytes
+// (no copy): for comparisons and for RtfWert, which copies what it writes.
+QByteArray wert(const Tagverzeichnis& tags, int platz)
+{
+    const QByteArrayView w = tags.wert(platz);
+    return QByteArray::fromRawData(w.data(), w.size());
+}
+
+Zeilenwerte werteLesen(const Detailzeile& z, int abschnitt, const Tagverzeichnis& d, const Zeilentags& t)
 {
     Zeilenwerte w;
+    w.antwort = wert(d, t.antwort);
     if (z.art == Zeilenart::Hauptzeile) {
-        w.antwort = d[antwortTag(z.frage, 0)];
-        w.stufe = d[stufeTag(z.frage, 0)];
+        w.stufe = wert(d, t.stufe);
     } else {
-        w.hauptantwort = d[antwortTag(z.frage, 0)];
-        w.auswahl = d[Auswahltag(z.frage, z.merkmal)];
-        w.antwort = d[antwortTag(z.frage, z.merkmal)];
-        w.stufe = Merkmalstufe(abschnitt, z.frage, z.merkmal, d[stufeTag(z.frage, z.merkmal)]);
+        w.hauptantwort = wert(d, t.hauptantwort);
+        w.auswahl = wert(d, t.auswahl);
+        w.stufe = Merkmalstufe(abschnitt, z.frage, z.merkmal, wert(d, t.stufe));
     }
     return w;
 }
 
-void festeZeileSchreiben(RtfZeilen& zeilen, const Detailtabelle& tabelle, const Detailzeile& z, const Tagwerte& d,
-                         const QByteArray& bemerkung)
+void festeZeileSchreiben(RtfZeilen& zeilen, const Detailtabelle& tabelle, const Detailzeile& z, const Tagverzeichnis& d,
+                         const Zeilentags& t, const QByteArray& bemerkung)
 {
-    const Intensitaetsbalken balken =
-        z.schattiert ? IntensitaetsbalkenBerechnen(z.art, werteLesen(z, tabelle.abschnitt, d)) : Intensitaetsbalken{};
+    const Intensitaetsbalken balken = z.schattiert
+        ? IntensitaetsbalkenBerechnen(z.art, werteLesen(z, tabelle.abschnitt, d, t))
+        : Intensitaetsbalken{};
     Zeileninhalt inhalt;
     inhalt.definition = DefinitionMitBalken(tabelle.definition(z.definition), z.art, balken);
     inhalt.nummerform = z.nummerform;
@@ -90,14 +115,15 @@ void festeZeileSchreiben(RtfZeilen& zeilen, const Detailtabelle& tabelle, const 
     ZeileSchreiben(zeilen, inhalt);
 }
 
-void merkmalzeileSchreiben(RtfZeilen& zeilen, const Tagwerte& d, int k, const QString& merkmal)
+void merkmalzeileSchreiben(RtfZeilen& zeilen, const Tagverzeichnis& d, const Zeilentags& t, int k,
+                           const QString& merkmal)
 {
     const Detailtabelle& tabelle = DetailtabelleAbschnitt(4);
     const Merkmalzeilenform& form = MerkmalzeilenformAbschnitt4();
     Zeilenwerte w;
-    w.auswahl = d[Auswahltag(10, k)];
-    w.antwort = d[antwortTag(10, k)];
-    w.stufe = d[stufeTag(10, k)];
+    w.auswahl = wert(d, t.auswahl);
+    w.antwort = wert(d, t.antwort);
+    w.stufe = wert(d, t.stufe);
     Zeileninhalt inhalt;
     inhalt.definition = DefinitionMitBalken(tabelle.definition(form.definition), Zeilenart::Merkmalzeile,
                                             IntensitaetsbalkenBerechnen(Zeilenart::Merkmalzeile, w));
@@ -106,7 +132,7 @@ void merkmalzeileSchreiben(RtfZeilen& zeilen, const Tagwerte& d, int k, const QS
     inhalt.stufenform = form.stufenform;
     inhalt.bemerkungsform = form.bemerkungsform;
     inhalt.titel = QByteArray::number(k) + ". " + RtfWert(merkmal) + ':';
-    inhalt.bemerkung = RtfWertFlach(d[bemerkungTag(10, k)]);
+    inhalt.bemerkung = RtfWertFlach(wert(d, t.bemerkung));
     ZeileSchreiben(zeilen, inhalt);
 }
 
@@ -120,33 +146,49 @@ void GesamtintensitaetenSpeichern(Taetigkeitsprofil& profil)
 void AbschnittstabelleSchreiben(RtfZeilen& zeilen, int abschnitt, const Taetigkeitsprofil& profil)
 {
     const Detailtabelle& tabelle = DetailtabelleAbschnitt(abschnitt);
-    const Tagwerte d(profil[abschnitt]);
+    const Tabellentags& tags = tabellentags(abschnitt);
+    Tagverzeichnis d(tags.namen);
+    d.lesen(profil[abschnitt]);
     zeilen += tabelle.kopf;
-    for (const Detailzeile& z : tabelle.zeilen)
-        festeZeileSchreiben(zeilen, tabelle, z, d, RtfWertFlach(d[bemerkungTag(z.frage, z.merkmal)]));
+    for (qsizetype i = 0; i < tabelle.zeilen.size(); ++i) {
+        const Zeilentags& t = tags.zeilen[size_t(i)];
+        festeZeileSchreiben(zeilen, tabelle, tabelle.zeilen[i], d, t, RtfWertFlach(wert(d, t.bemerkung)));
+    }
 }
 
 void Abschnitt4TabelleSchreiben(RtfZeilen& zeilen, Taetigkeitsprofil& profil, const QStringList& merkmale)
 {
     const Detailtabelle& tabelle = DetailtabelleAbschnitt(4);
+    const Tabellentags& tags = tabellentags(4);
     zeilen += tabelle.kopf;
-    const Detailzeile* weitereMerkmale = nullptr;
+    qsizetype weitereMerkmale = -1;
     {
-        const Tagwerte d(profil[4]);
-        for (const Detailzeile& z : tabelle.zeilen) {
+        Tagverzeichnis d(tags.namen);
+        d.lesen(profil[4]);
+        for (qsizetype i = 0; i < tabelle.zeilen.size(); ++i) {
+            const Detailzeile& z = tabelle.zeilen[i];
+            const Zeilentags& t = tags.zeilen[size_t(i)];
             if (z.frage == 10)
-                weitereMerkmale = &z;
+                weitereMerkmale = i;
             else
-                festeZeileSchreiben(zeilen, tabelle, z, d, RtfWertFlach(d[bemerkungTag(z.frage, z.merkmal)]));
+                festeZeileSchreiben(zeilen, tabelle, z, d, t, RtfWertFlach(wert(d, t.bemerkung)));
         }
     }
     // "Weitere Merkmale", the last fixed row: a single feature's values move
     // to where its own row reads them.
     WeitereMerkmaleUmstellen(profil, merkmale);
-    const Tagwerte d(profil[4]);
-    festeZeileSchreiben(zeilen, tabelle, *weitereMerkmale, d, RtfWertFlach(WeitereMerkmaleBemerkung(profil, merkmale)));
+    const Detailzeile& weitereZeile = tabelle.zeilen[weitereMerkmale];
+    Tagliste liste;
+    const Zeilentags weitere = zeilentags(liste, 10, 0, weitereZeile.art == Zeilenart::Hauptzeile);
+    std::vector<Zeilentags> merkmalTags;
     for (int k = 1; k <= merkmale.size(); ++k)
-        merkmalzeileSchreiben(zeilen, d, k, merkmale.at(k - 1));
+        merkmalTags.push_back(zeilentags(liste, 10, k, false));
+    Tagverzeichnis d(liste.namen());
+    d.lesen(profil[4]);
+    festeZeileSchreiben(zeilen, tabelle, weitereZeile, d, weitere,
+                        RtfWertFlach(WeitereMerkmaleBemerkung(profil, merkmale)));
+    for (int k = 1; k <= merkmale.size(); ++k)
+        merkmalzeileSchreiben(zeilen, d, merkmalTags[size_t(k - 1)], k, merkmale.at(k - 1));
 }
 
 QByteArray DetailprofilErstellen(Taetigkeitsprofil& profil, const QStringList& merkmale, const Formtexte& texte)

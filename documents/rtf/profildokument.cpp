@@ -2,9 +2,13 @@
 
 #include "app/einstellungen.h"
 #include "data/datenstring.h"
+#include "documents/ausgabe.h"
 #include "documents/rtf/rtfvorlagen.h"
 
 #include <QByteArrayView>
+
+#include <cstdint>
+#include <cstring>
 
 namespace {
 
@@ -213,13 +217,20 @@ void zeilenAusfuellen(RtfZeilen& zeilen, const Vorlage& vorlage, const char* con
 
 QByteArray RtfWert(const QByteArray& utf8)
 {
+    // Always a new array, never the argument itself: callers may pass a view
+    // of a record's bytes (QByteArray::fromRawData).
     QByteArray aus;
     aus.reserve(utf8.size());
-    for (const char c : utf8) {
-        if (c == '\\' || c == '{' || c == '}')
+    qsizetype anfang = 0;
+    for (qsizetype i = 0; i < utf8.size(); ++i) {
+        const char c = utf8.at(i);
+        if (c == '\\' || c == '{' || c == '}') {
+            aus.append(utf8.constData() + anfang, i - anfang);
             aus += '\\';
-        aus += c;
+            anfang = i;
+        }
     }
+    aus.append(utf8.constData() + anfang, utf8.size() - anfang);
     return aus;
 }
 
@@ -278,36 +289,69 @@ void AbschlussSchreiben(RtfZeilen& zeilen, const Taetigkeitsprofil& profil, cons
 
 namespace {
 
-// The pass on one piece of a line, appended to `aus`. ASCII runs are copied as
-// they are; only the runs of non-ASCII bytes are decoded.
-void sonderzeichenAnhaengen(QByteArray& aus, QByteArrayView zeile)
+// The escapes of a run of non-ASCII bytes.
+void escapesAnhaengen(QByteArray& aus, QByteArrayView lauf)
 {
-    qsizetype i = 0;
-    const qsizetype n = zeile.size();
-    while (i < n) {
-        qsizetype j = i;
-        while (j < n && uchar(zeile[j]) < 0x80)
-            ++j;
-        aus.append(zeile.sliced(i, j - i));
-        if (j == n)
-            break;
-        qsizetype k = j;
-        while (k < n && uchar(zeile[k]) >= 0x80)
-            ++k;
-        for (const QChar c : QString::fromUtf8(zeile.sliced(j, k - j))) {
-            switch (const char16_t u = c.unicode()) {
-            case u'°': aus += "\\'b0"; break;
-            case u'ü': aus += "\\u252\\'3f"; break;
-            case u'ä': aus += "\\u228\\'3f"; break;
-            case u'ö': aus += "\\u246\\'3f"; break;
-            case u'ß': aus += "\\u223\\'3f"; break;
-            case u'Ü': aus += "\\u220\\'3f"; break;
-            case u'Ä': aus += "\\u196\\'3f"; break;
-            case u'Ö': aus += "\\u214\\'3f"; break;
-            default: unicodeEscape(aus, u);
-            }
+    for (const QChar c : QString::fromUtf8(lauf)) {
+        switch (const char16_t u = c.unicode()) {
+        case u'°': aus += "\\'b0"; break;
+        case u'ü': aus += "\\u252\\'3f"; break;
+        case u'ä': aus += "\\u228\\'3f"; break;
+        case u'ö': aus += "\\u246\\'3f"; break;
+        case u'ß': aus += "\\u223\\'3f"; break;
+        case u'Ü': aus += "\\u220\\'3f"; break;
+        case u'Ä': aus += "\\u196\\'3f"; break;
+        case u'Ö': aus += "\\u214\\'3f"; break;
+        default: unicodeEscape(aus, u);
         }
-        i = k;
+    }
+}
+
+// The first byte from `p` on that the pass must look at: a byte of a non-ASCII
+// character or, with `zeilenumbrueche`, a CR or LF. A document is mostly
+// ASCII, so its pass tests eight bytes at a time for a byte from 0x80 up or
+// below 0x10: CR, LF or one of the control characters that are rarely typed,
+// after which the line is gone through byte by byte.
+const char* naechstesBesonderes(const char* p, const char* ende, bool zeilenumbrueche)
+{
+    constexpr std::uint64_t hoch = 0x8080808080808080u;
+    constexpr std::uint64_t sechzehn = 0x1010101010101010u;
+    if (zeilenumbrueche)
+        for (; ende - p >= 8; p += 8) {
+            std::uint64_t w;
+            std::memcpy(&w, p, 8);
+            if ((w | ((w - sechzehn) & ~w)) & hoch)
+                break;
+        }
+    while (p < ende && uchar(*p) < 0x80 && !(zeilenumbrueche && (*p == '\r' || *p == '\n')))
+        ++p;
+    return p;
+}
+
+// The pass on one line, appended to `aus`: ASCII is copied in runs, and only
+// the runs of non-ASCII bytes are decoded. With `zeilenumbrueche` every line
+// break in the line (CR LF, a lone CR or LF) becomes a CR LF as well.
+void sonderzeichenAnhaengen(Ausgabe& aus, QByteArrayView zeile, bool zeilenumbrueche)
+{
+    const char* p = zeile.data();
+    const char* const ende = p + zeile.size();
+    while (p < ende) {
+        const char* q = naechstesBesonderes(p, ende, zeilenumbrueche);
+        aus.anhaengen(QByteArrayView(p, q));
+        if (q == ende)
+            break;
+        if (uchar(*q) >= 0x80) {
+            const char* k = q;
+            while (k < ende && uchar(*k) >= 0x80)
+                ++k;
+            QByteArray escapes;
+            escapesAnhaengen(escapes, QByteArrayView(q, k));
+            aus.anhaengen(escapes);
+            p = k;
+        } else {
+            aus.anhaengen("\r\n");
+            p = q + (*q == '\r' && q + 1 < ende && q[1] == '\n' ? 2 : 1);
+        }
     }
 }
 
@@ -315,10 +359,10 @@ void sonderzeichenAnhaengen(QByteArray& aus, QByteArrayView zeile)
 
 QByteArray SonderzeichenErsetzen(const QByteArray& zeile)
 {
-    QByteArray aus;
-    aus.reserve(zeile.size() + zeile.size() / 8);
-    sonderzeichenAnhaengen(aus, zeile);
-    return aus;
+    Ausgabe aus;
+    aus.platz(zeile.size() + zeile.size() / 8);
+    sonderzeichenAnhaengen(aus, zeile, false);
+    return aus.fertig();
 }
 
 QByteArray RtfDokumentFertigstellen(const RtfZeilen& zeilen)
@@ -326,24 +370,15 @@ QByteArray RtfDokumentFertigstellen(const RtfZeilen& zeilen)
     qsizetype groesse = 0;
     for (const QByteArray& zeile : zeilen)
         groesse += zeile.size() + 2;
-    QByteArray aus;
-    aus.reserve(groesse + groesse / 16);
+    Ausgabe aus;
+    aus.platz(groesse + groesse / 16);
     for (const QByteArray& zeile : zeilen) {
-        // A stored value may hold line breaks of its own (CR LF, a lone CR or
-        // LF); in the file each becomes a CR LF like every other line end.
-        const QByteArrayView z(zeile);
-        qsizetype anfang = 0;
-        for (qsizetype i = 0; i <= z.size(); ++i) {
-            if (i < z.size() && z[i] != '\r' && z[i] != '\n')
-                continue;
-            sonderzeichenAnhaengen(aus, z.sliced(anfang, i - anfang));
-            aus += "\r\n";
-            if (i + 1 < z.size() && z[i] == '\r' && z[i + 1] == '\n')
-                ++i;
-            anfang = i + 1;
-        }
+        // A stored value may hold line breaks of its own; in the file each
+        // becomes a CR LF like every other line end.
+        sonderzeichenAnhaengen(aus, zeile, true);
+        aus.anhaengen("\r\n");
     }
-    return aus;
+    return aus.fertig();
 }
 
 void WeitereMerkmaleUmstellen(Taetigkeitsprofil& profil, const QStringList& merkmale)
