@@ -1,6 +1,7 @@
 #include "data/dateifehler.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QStorageInfo>
 
@@ -86,4 +87,24 @@ QString HindernisGrund(const QString& pfad, Zugriff zugriff)
     if (!ordner.isWritable())
         return kKeineBerechtigung;
     return {};
+}
+
+bool DateiGanzLesen(const QString& pfad, QByteArray& inhalt, QString& grund)
+{
+    grund = HindernisGrund(pfad, Zugriff::Lesen);
+    if (!grund.isEmpty())
+        return false;
+    QFile datei(pfad);
+    errno = 0;
+    if (!datei.open(QIODevice::ReadOnly)) {
+        grund = DateifehlerGrund(errno, Zugriff::Lesen, datei.errorString());
+        return false;
+    }
+    errno = 0;
+    inhalt = datei.readAll();
+    if (datei.error() != QFileDevice::NoError) {
+        grund = DateifehlerGrund(errno, Zugriff::Lesen, datei.errorString());
+        return false;
+    }
+    return true;
 }

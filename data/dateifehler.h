@@ -4,6 +4,7 @@
 // name, disk full, read-only file system. Any other reason keeps the system's
 // own text, after a German sentence that says what to check.
 
+#include <QByteArray>
 #include <QString>
 
 enum class Zugriff { Lesen, Schreiben };
@@ -18,3 +19,7 @@ QString DateifehlerGrund(int fehlernummer, Zugriff zugriff, const QString& syste
 // the administrator too) or a folder that is not writable. Empty when nothing
 // is found; the attempt may still fail.
 QString HindernisGrund(const QString& pfad, Zugriff zugriff);
+
+// Reads the whole file `pfad` into `inhalt`; on failure false, with the reason
+// in German words in `grund`.
+bool DateiGanzLesen(const QString& pfad, QByteArray& inhalt, QString& grund);

@@ -3,10 +3,7 @@
 #include "data/dateifehler.h"
 
 #include <QDir>
-#include <QFile>
 #include <QtEndian>
-
-#include <cerrno>
 
 namespace {
 
@@ -90,21 +87,12 @@ Leseergebnis DatendateiAusBytes(const QByteArray& bytes)
 
 Leseergebnis DatendateiLesen(const QString& pfad)
 {
-    auto nichtGelesen = [&pfad](const QString& grund) {
+    QByteArray bytes;
+    QString grund;
+    if (!DateiGanzLesen(pfad, bytes, grund))
         return fehler(Lesestatus::NichtGeoeffnet,
                       QStringLiteral("Die Datei \u201E%1\u201C kann nicht geöffnet werden. %2")
                           .arg(QDir::toNativeSeparators(pfad), grund));
-    };
-    if (const QString grund = HindernisGrund(pfad, Zugriff::Lesen); !grund.isEmpty())
-        return nichtGelesen(grund);
-    QFile datei(pfad);
-    errno = 0;
-    if (!datei.open(QIODevice::ReadOnly))
-        return nichtGelesen(DateifehlerGrund(errno, Zugriff::Lesen, datei.errorString()));
-    errno = 0;
-    const QByteArray bytes = datei.readAll();
-    if (datei.error() != QFileDevice::NoError)
-        return nichtGelesen(DateifehlerGrund(errno, Zugriff::Lesen, datei.errorString()));
     return DatendateiAusBytes(bytes);
 }
 

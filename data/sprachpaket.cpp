@@ -3,11 +3,8 @@
 #include "data/dateifehler.h"
 
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QList>
-
-#include <cerrno>
 
 namespace {
 
@@ -31,31 +28,11 @@ QList<QByteArray> zeilenTrennen(const QByteArray& inhalt)
     return zeilen;
 }
 
-bool dateiLesen(const QString& pfad, QByteArray& inhalt, QString& grund)
-{
-    grund = HindernisGrund(pfad, Zugriff::Lesen);
-    if (!grund.isEmpty())
-        return false;
-    QFile datei(pfad);
-    errno = 0;
-    if (!datei.open(QIODevice::ReadOnly)) {
-        grund = DateifehlerGrund(errno, Zugriff::Lesen, datei.errorString());
-        return false;
-    }
-    errno = 0;
-    inhalt = datei.readAll();
-    if (datei.error() != QFileDevice::NoError) {
-        grund = DateifehlerGrund(errno, Zugriff::Lesen, datei.errorString());
-        return false;
-    }
-    return true;
-}
-
 QByteArray zeileLesen(const QString& pfad, int i)
 {
     QByteArray inhalt;
     QString grund;
-    if (i < 0 || !dateiLesen(pfad, inhalt, grund))
+    if (i < 0 || !DateiGanzLesen(pfad, inhalt, grund))
         return {};
     const QList<QByteArray> zeilen = zeilenTrennen(inhalt);
     return i < zeilen.size() ? zeilen.at(i) : QByteArray();
@@ -97,7 +74,7 @@ QString SprachpaketPruefen(const QString& pfad)
 
     QByteArray inhalt;
     QString grund;
-    if (!dateiLesen(pfad, inhalt, grund))
+    if (!DateiGanzLesen(pfad, inhalt, grund))
         return QStringLiteral("Die Sprachdatei \u201E%1\u201C kann nicht gelesen werden. %2 Ohne sie fehlen "
                               "die Beschriftungen und Auswahllisten der Tätigkeitsbeschreibung.")
             .arg(name, grund);
