@@ -4,10 +4,18 @@
 #include "documents/csv/exportspalten.h"
 #include "documents/csv/tagverzeichnis.h"
 
+#include <QThreadPool>
+
 #include <algorithm>
 #include <array>
 #include <charconv>
 #include <cstring>
+#include <atomic>
+#include <condition_variable>
+#include <exception>
+#include <memory>
+#include <mutex>
+#include <optional>
 #include <vector>
 
 namespace {
@@ -113,10 +121,17 @@ void merkmalspostenAnhaengen(std::vector<Spaltenposten>& liste, const Fragenlist
 
 std::vector<Spaltenposten> allePosten(const Fragenliste& eintrag41)
 {
+    // The catalogue's columns are the same in every export.
+    static const std::vector<Spaltenposten> katalog = [] {
+        std::vector<Spaltenposten> k;
+        k.reserve(KatalogpostenAnzahl);
+        for (const Katalogposten& p : Katalogspalten)
+            k.push_back(spaltenposten(p.abschnitt, p.frage, p.merkmal, p.titel, p.gruppe, p.skala));
+        return k;
+    }();
     std::vector<Spaltenposten> liste;
     liste.reserve(KatalogpostenAnzahl + 16);
-    for (const Katalogposten& p : Katalogspalten)
-        liste.push_back(spaltenposten(p.abschnitt, p.frage, p.merkmal, p.titel, p.gruppe, p.skala));
+    liste = katalog;
     merkmalspostenAnhaengen(liste, eintrag41);
     return liste;
 }
@@ -222,24 +237,127 @@ private:
     std::vector<Tagverzeichnis> m_abschnitte;  // sections 1 to 4
 };
 
+// The lines of activities [von, bis), each with its index.
+QByteArray zeilenBlock(Zeilenschreiber& zeilen, const Taetigkeitsliste& taetigkeiten, int von, int bis)
+{
+    Ausgabe block;
+    for (int i = von; i < bis; ++i) {
+        const qsizetype vorher = block.laenge();
+        zeilen.schreiben(block, i, taetigkeiten[i]);
+        if (i == von)  // the lines are much alike: make room for all of them at once
+            block.platz((block.laenge() - vorher) * 5 / 4 * (bis - von - 1));
+    }
+    return block.fertig();
+}
+
+// The line of an activity depends on nothing but its record, so the lines
+// are built side by side: by this thread and by threads of the program's
+// pool, each with its own copy of a writer that has learned the order of the
+// tags. They are built in pieces of a few activities; each thread takes the
+// next piece nobody has taken, so a thread that starts late takes fewer, and
+// one that finds none left ends at once. The pieces are kept in the order of
+// the activities.
+class Zeilenbau {
+public:
+    static constexpr int AktivitaetenJeStueck = 8;
+
+    // The lines of activities from `ab` on, by pieces.
+    static QByteArrayList bauen(const Zeilenschreiber& vorlage, const Taetigkeitsliste& taetigkeiten, int ab)
+    {
+        const int anzahl = int(taetigkeiten.size());
+        const int stuecke = anzahl > ab ? (anzahl - ab + AktivitaetenJeStueck - 1) / AktivitaetenJeStueck : 0;
+        const auto bau = std::make_shared<Zeilenbau>(vorlage, taetigkeiten, ab, stuecke);
+        // Each helper, once it runs, starts the next one: waking a thread
+        // takes a while, and this thread meanwhile does its share.
+        bau->m_nochZuStarten = std::min(stuecke - 1, QThreadPool::globalInstance()->maxThreadCount());
+        helferStarten(bau);
+        bau->arbeiten();
+        // A helper touches the writer and the records only while it holds a
+        // piece that is not done: once all are, this frame may be left.
+        std::unique_lock sperre(bau->m_mutex);
+        bau->m_ende.wait(sperre, [&] { return bau->m_fertig == stuecke; });
+        if (bau->m_fehler)
+            std::rethrow_exception(bau->m_fehler);
+        return std::move(bau->m_ergebnis);
+    }
+
+    Zeilenbau(const Zeilenschreiber& vorlage, const Taetigkeitsliste& taetigkeiten, int ab, int stuecke)
+        : m_vorlage(vorlage), m_taetigkeiten(taetigkeiten), m_ab(ab), m_stuecke(stuecke), m_ergebnis(stuecke)
+    {
+    }
+
+private:
+    static void helferStarten(const std::shared_ptr<Zeilenbau>& bau)
+    {
+        if (bau->m_naechstes.load() >= bau->m_stuecke || bau->m_nochZuStarten.fetch_sub(1) <= 0)
+            return;
+        // A pool whose threads are all busy takes no helper: the others do its share.
+        QThreadPool::globalInstance()->tryStart([bau] {
+            helferStarten(bau);
+            bau->arbeiten();
+        });
+    }
+
+    // Takes pieces until none is left; an exception ends the piece, and is
+    // passed on by bauen.
+    void arbeiten()
+    {
+        std::optional<Zeilenschreiber> zeilen;
+        for (int s; (s = m_naechstes.fetch_add(1)) < m_stuecke;) {
+            std::exception_ptr fehler;
+            try {
+                if (!zeilen)
+                    zeilen.emplace(m_vorlage);
+                const int von = m_ab + s * AktivitaetenJeStueck;
+                const int bis = std::min(int(m_taetigkeiten.size()), von + AktivitaetenJeStueck);
+                m_ergebnis[s] = zeilenBlock(*zeilen, m_taetigkeiten, von, bis);
+            } catch (...) {
+                fehler = std::current_exception();
+            }
+            const std::lock_guard sperre(m_mutex);
+            if (fehler && !m_fehler)
+                m_fehler = fehler;
+            if (++m_fertig == m_stuecke)
+                m_ende.notify_all();
+        }
+    }
+
+    const Zeilenschreiber& m_vorlage;
+    const Taetigkeitsliste& m_taetigkeiten;
+    const int m_ab;
+    const int m_stuecke;
+    QByteArrayList m_ergebnis;        // by piece
+    std::atomic<int> m_naechstes{0};  // the next piece nobody has taken
+    std::atomic<int> m_nochZuStarten{0};
+    std::mutex m_mutex;
+    std::condition_variable m_ende;
+    int m_fertig = 0;  // pieces done
+    std::exception_ptr m_fehler;
+};
+
+// The document in parts: the byte order mark, the header and the first line,
+// then the other lines by pieces.
+QByteArrayList datenexportTeile(const Taetigkeitsliste& taetigkeiten, const Fragenliste& eintrag41,
+                                const Formtexte& form)
+{
+    const std::vector<Spaltenposten> posten = allePosten(eintrag41);
+    Zeilenschreiber zeilen(posten, form);
+    Ausgabe anfang;
+    anfang.anhaengen("\xEF\xBB\xBF");
+    kopfzeile(anfang, posten, form);
+    if (!taetigkeiten.isEmpty())  // the first line also teaches the writer the order of the tags
+        zeilen.schreiben(anfang, 0, taetigkeiten[0]);
+    QByteArrayList teile = Zeilenbau::bauen(zeilen, taetigkeiten, 1);
+    teile.prepend(anfang.fertig());
+    return teile;
+}
+
 }  // namespace
 
 QByteArray DatenexportErstellen(const Taetigkeitsliste& taetigkeiten, const Fragenliste& eintrag41,
                                 const Formtexte& form)
 {
-    const std::vector<Spaltenposten> posten = allePosten(eintrag41);
-    Zeilenschreiber zeilen(posten, form);
-
-    Ausgabe datei;
-    datei.anhaengen("\xEF\xBB\xBF");
-    kopfzeile(datei, posten, form);
-    for (int i = 0; i < taetigkeiten.size(); ++i) {
-        const qsizetype vorher = datei.laenge();
-        zeilen.schreiben(datei, i, taetigkeiten[i]);
-        if (i == 0)  // the lines are much alike: make room for all of them at once
-            datei.platz((datei.laenge() - vorher) * 5 / 4 * (taetigkeiten.size() - 1));
-    }
-    return datei.fertig();
+    return datenexportTeile(taetigkeiten, eintrag41, form).join();
 }
 
 Schreibergebnis DatenexportSchreiben(const QString& pfad, const Taetigkeitsliste& taetigkeiten,

@@ -21,7 +21,9 @@
 // The bytes of the export file. `taetigkeiten` in the order of the activity
 // list; `eintrag41` the catalogue entry of section 4, question 10; `form` the
 // captions and choice lists of the description form. Never fails: a value
-// that names nothing is written as "nicht eingestuft".
+// that names nothing is written as "nicht eingestuft". The lines of many
+// activities are built by threads of the program's pool side by side, which
+// only read the arguments.
 QByteArray DatenexportErstellen(const Taetigkeitsliste& taetigkeiten, const Fragenliste& eintrag41,
                                 const Formtexte& form);
 

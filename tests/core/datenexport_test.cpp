@@ -419,6 +419,50 @@ TEST(Datenexport, FeatureColumnsReadEachLinesOwnActivityByNumber)
     EXPECT_EQ(e[2].mid(Beschreibungsfelder + Katalogfelder), (Zeile{"nicht eingestuft", "nicht eingestuft", ""}));
 }
 
+// Many activities are written by several threads in pieces. Every line must
+// still be its own activity's, in order, whatever the records held before it:
+// each activity alone gives the same fields under its own index.
+TEST(Datenexport, ManyActivitiesEachGiveTheLineTheyGiveAlone)
+{
+    std::mt19937 zufall(1957);
+    const auto wahl = [&](std::initializer_list<const char*> werte) {
+        return QByteArray(*(werte.begin() + zufall() % werte.size()));
+    };
+    Taetigkeitsliste liste;
+    for (int i = 0; i < 300; ++i) {
+        Taetigkeitsprofil t;
+        t[0] = DatenInString(t[0], "Tätigkeit", "Tätigkeit " + n(i));
+        t[0] = DatenInString(t[0], "Berufsbereich", n(int(zufall() % 4) - 1));
+        // The items of each record in an order of their own, some missing,
+        // some given twice, with a tag no column reads in between.
+        std::vector<const Katalogposten*> posten;
+        for (const Katalogposten& p : Katalogspalten)
+            if (zufall() % 3)
+                posten.push_back(&p);
+        std::shuffle(posten.begin(), posten.end(), zufall);
+        for (const Katalogposten* p : posten) {
+            setzen(t, p->abschnitt, p->frage, p->merkmal, wahl({"ja", "nein", "möglich", ""}),
+                   wahl({"1", "2", "3", "4", "0", ""}), zufall() % 5 ? QByteArray() : "Zeile " + n(i) + "\r\n\"x\"");
+            if (zufall() % 4 == 0)
+                t[p->abschnitt] += "<Auswahl Frage " + n(p->frage) + " Punkt " + n(i % 7) + ">ja</Auswahl Frage " +
+                                   n(p->frage) + " Punkt " + n(i % 7) + ">";
+            if (zufall() % 50 == 0)
+                t[p->abschnitt] += "<Antwort Frage " + n(p->frage) + " Unterfrage " + n(p->merkmal) + ">zweimal";
+        }
+        setzen(t, 4, 10, 1 + i % 2, "ja", n(1 + i % 4), "Merkmal " + n(i));
+        liste.append(t);
+    }
+    const Fragenliste e41 = BenutzerteilNachAuswahl({"F1", "F2"});
+    const QList<Zeile> alle = exportieren(liste, e41);
+    ASSERT_EQ(alle.size(), liste.size() + 1);
+    for (int i = 0; i < liste.size(); ++i) {
+        QList<Zeile> allein = exportieren({liste[i]}, e41);
+        ASSERT_EQ(allein.size(), 2);
+        allein[1][0] = n(i + 1);
+        ASSERT_EQ(alle[i + 1], allein[1]) << "activity " << i + 1;
+    }
+}
+
 TEST(Datenexport, DamagedEntry41GivesTheFeaturesItHolds)
 {
     Fragenliste kaputt = BenutzerteilNachAuswahl({"F1", "F2"});
