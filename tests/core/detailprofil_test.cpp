@@ -5,6 +5,7 @@
 #include "libreoffice.h"
 #include "vollstaendige_taetigkeit.h"
 
+#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QRegularExpression>
@@ -12,6 +13,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <ostream>
 #include <utility>
 #include <vector>
@@ -541,6 +543,44 @@ TEST(Detailprofil, schreibtDieDateiGanzOderMeldetDenFehler)
     EXPECT_TRUE(fehler.fehler.contains("profil.rtf"));
     EXPECT_TRUE(fehler.fehler.contains("konnte nicht geschrieben werden"));
     EXPECT_FALSE(QFile::exists(falsch));
+}
+
+// The bytes of whole documents, pinned: faster building must not change a
+// byte. A change meant to change the document renews the hashes, after a
+// look at the document in a reader.
+TEST(Detailprofil, bytesBleibenWieSieWaren)
+{
+    // A full record with some of its tags torn or given twice, as a damaged file leaves them.
+    const auto beschaedigt = [](const QStringList& merkmale) {
+        Taetigkeitsprofil p = VollstaendigeTaetigkeit(merkmale);
+        p[1] = "<Intensitaet Frage 1 Unterfrage 0>4<Antwort Frage 1 Unterfrage 3>nein" + p[1];
+        p[2] += "<Bemerkung Frage 4 Unterfrage 1>zweite</Bemerkung Frage 4 Unterfrage 1><Auswahl Frage 5 Punkt 1>";
+        p[3] = "</Antwort Frage 2 Unterfrage 0>" + p[3];
+        return p;
+    };
+    struct Fall {
+        const char* name;
+        int merkmale;
+        std::function<Taetigkeitsprofil(const QStringList&)> erfassen;
+        const char* sha256;
+    };
+    const Fall faelle[] = {
+        {"leer", 0, [](const QStringList&) { return Taetigkeitsprofil{}; },
+         "ca4d6c53196f82e111c28717db9939fb200ceaec5eb49cf7070eb38abacc3c45"},
+        {"ohneMerkmal", 0, VollstaendigeTaetigkeit, "ac4130599570a994fb21bd8482af626000fdc9d23974e0a3f37c032d102a5bd1"},
+        {"einMerkmal", 1, VollstaendigeTaetigkeit, "d2f39e272ded30e7c5812b3b6d3d1038fd8a5452289c01bbb87ccc53d91acddf"},
+        {"dreiMerkmale", 3, VollstaendigeTaetigkeit, "184924a593d751f6852e654fbadd45578e5c45c2262d5121f6e926ee99091bbb"},
+        {"zwoelfMerkmale", 12, VollstaendigeTaetigkeit, "f5c89d7b92261b82efa0d35e37ad98e6d15bfa27f465d3e1a513d4f65d1a51ef"},
+        {"beschaedigt", 2, beschaedigt, "25807cbde20100fb4c37c0929c41df37c54eada225919bd9ae06db22cf53b098"},
+    };
+    for (const Fall& f : faelle) {
+        const QStringList merkmale = zwoelfMerkmale().mid(0, f.merkmale);
+        Taetigkeitsprofil p = f.erfassen(merkmale);
+        GesamtintensitaetenSpeichern(p);
+        const QByteArray rtf = DetailprofilErstellen(p, merkmale, formtexte());
+        EXPECT_EQ(QCryptographicHash::hash(rtf, QCryptographicHash::Sha256).toHex().toStdString(), f.sha256)
+            << f.name;
+    }
 }
 
 // Converts the document with a real RTF reader and looks for its texts.
