@@ -95,27 +95,26 @@ Zeilenwerte werteLesen(const Detailzeile& z, int abschnitt, const Tagverzeichnis
     return w;
 }
 
-void festeZeileSchreiben(RtfZeilen& zeilen, const Detailtabelle& tabelle, const Detailzeile& z, const Tagverzeichnis& d,
-                         const Zeilentags& t, const QByteArray& bemerkung)
+void festeZeileSchreiben(Tabellentext& text, const Detailtabelle& tabelle, const Detailzeile& z, const Tagverzeichnis& d,
+                         const Zeilentags& t, QByteArrayView bemerkung)
 {
-    const Intensitaetsbalken balken = z.schattiert
-        ? IntensitaetsbalkenBerechnen(z.art, werteLesen(z, tabelle.abschnitt, d, t))
-        : Intensitaetsbalken{};
     Zeileninhalt inhalt;
-    inhalt.definition = DefinitionMitBalken(tabelle.definition(z.definition), z.art, balken);
-    inhalt.nummerform = z.nummerform;
-    inhalt.titelform = z.titelform;
-    inhalt.stufenform = z.stufenform;
-    inhalt.bemerkungsform = z.bemerkungsform;
-    inhalt.stufenzellen = z.art == Zeilenart::Zweistufenzeile ? 2 : 4;
+    inhalt.definition = &tabelle.definition(z.definition);
+    inhalt.art = z.art;
+    if (z.schattiert)
+        inhalt.balken = IntensitaetsbalkenBerechnen(z.art, werteLesen(z, tabelle.abschnitt, d, t));
+    inhalt.nummerform = &z.nummerform;
+    inhalt.titelform = &z.titelform;
+    inhalt.stufenform = &z.stufenform;
+    inhalt.bemerkungsform = &z.bemerkungsform;
     inhalt.nummer = z.nummer;
     inhalt.titel = z.titel;
     inhalt.bemerkung = bemerkung;
     inhalt.umbruch = z.umbruch;
-    ZeileSchreiben(zeilen, inhalt);
+    ZeileSchreiben(text, inhalt);
 }
 
-void merkmalzeileSchreiben(RtfZeilen& zeilen, const Tagverzeichnis& d, const Zeilentags& t, int k,
+void merkmalzeileSchreiben(Tabellentext& text, const Tagverzeichnis& d, const Zeilentags& t, int k,
                            const QString& merkmal)
 {
     const Detailtabelle& tabelle = DetailtabelleAbschnitt(4);
@@ -124,16 +123,24 @@ void merkmalzeileSchreiben(RtfZeilen& zeilen, const Tagverzeichnis& d, const Zei
     w.auswahl = wert(d, t.auswahl);
     w.antwort = wert(d, t.antwort);
     w.stufe = wert(d, t.stufe);
+    const QByteArray titel = QByteArray::number(k) + ". " + RtfWert(merkmal) + ':';
     Zeileninhalt inhalt;
-    inhalt.definition = DefinitionMitBalken(tabelle.definition(form.definition), Zeilenart::Merkmalzeile,
-                                            IntensitaetsbalkenBerechnen(Zeilenart::Merkmalzeile, w));
-    inhalt.nummerform = form.nummerform;
-    inhalt.titelform = form.titelform;
-    inhalt.stufenform = form.stufenform;
-    inhalt.bemerkungsform = form.bemerkungsform;
-    inhalt.titel = QByteArray::number(k) + ". " + RtfWert(merkmal) + ':';
-    inhalt.bemerkung = RtfWertFlach(wert(d, t.bemerkung));
-    ZeileSchreiben(zeilen, inhalt);
+    inhalt.definition = &tabelle.definition(form.definition);
+    inhalt.art = Zeilenart::Merkmalzeile;
+    inhalt.balken = IntensitaetsbalkenBerechnen(Zeilenart::Merkmalzeile, w);
+    inhalt.nummerform = &form.nummerform;
+    inhalt.titelform = &form.titelform;
+    inhalt.stufenform = &form.stufenform;
+    inhalt.bemerkungsform = &form.bemerkungsform;
+    inhalt.titel = titel;
+    inhalt.bemerkung = d.wert(t.bemerkung);
+    ZeileSchreiben(text, inhalt);
+}
+
+void kopfSchreiben(Tabellentext& text, const Detailtabelle& tabelle)
+{
+    for (const QByteArray& zeile : tabelle.kopf)
+        text.zeile(zeile);
 }
 
 } // namespace
@@ -149,18 +156,21 @@ void AbschnittstabelleSchreiben(RtfZeilen& zeilen, int abschnitt, const Taetigke
     const Tabellentags& tags = tabellentags(abschnitt);
     Tagverzeichnis d(tags.namen);
     d.lesen(profil[abschnitt]);
-    zeilen += tabelle.kopf;
+    Tabellentext text;
+    kopfSchreiben(text, tabelle);
     for (qsizetype i = 0; i < tabelle.zeilen.size(); ++i) {
         const Zeilentags& t = tags.zeilen[size_t(i)];
-        festeZeileSchreiben(zeilen, tabelle, tabelle.zeilen[i], d, t, RtfWertFlach(wert(d, t.bemerkung)));
+        festeZeileSchreiben(text, tabelle, tabelle.zeilen[i], d, t, d.wert(t.bemerkung));
     }
+    zeilen << text.fertig();
 }
 
 void Abschnitt4TabelleSchreiben(RtfZeilen& zeilen, Taetigkeitsprofil& profil, const QStringList& merkmale)
 {
     const Detailtabelle& tabelle = DetailtabelleAbschnitt(4);
     const Tabellentags& tags = tabellentags(4);
-    zeilen += tabelle.kopf;
+    Tabellentext text;
+    kopfSchreiben(text, tabelle);
     qsizetype weitereMerkmale = -1;
     {
         Tagverzeichnis d(tags.namen);
@@ -171,7 +181,7 @@ void Abschnitt4TabelleSchreiben(RtfZeilen& zeilen, Taetigkeitsprofil& profil, co
             if (z.frage == 10)
                 weitereMerkmale = i;
             else
-                festeZeileSchreiben(zeilen, tabelle, z, d, t, RtfWertFlach(wert(d, t.bemerkung)));
+                festeZeileSchreiben(text, tabelle, z, d, t, d.wert(t.bemerkung));
         }
     }
     // "Weitere Merkmale", the last fixed row: a single feature's values move
@@ -185,10 +195,10 @@ void Abschnitt4TabelleSchreiben(RtfZeilen& zeilen, Taetigkeitsprofil& profil, co
         merkmalTags.push_back(zeilentags(liste, 10, k, false));
     Tagverzeichnis d(liste.namen());
     d.lesen(profil[4]);
-    festeZeileSchreiben(zeilen, tabelle, weitereZeile, d, weitere,
-                        RtfWertFlach(WeitereMerkmaleBemerkung(profil, merkmale)));
+    festeZeileSchreiben(text, tabelle, weitereZeile, d, weitere, WeitereMerkmaleBemerkung(profil, merkmale));
     for (int k = 1; k <= merkmale.size(); ++k)
-        merkmalzeileSchreiben(zeilen, d, merkmalTags[size_t(k - 1)], k, merkmale.at(k - 1));
+        merkmalzeileSchreiben(text, d, merkmalTags[size_t(k - 1)], k, merkmale.at(k - 1));
+    zeilen << text.fertig();
 }
 
 QByteArray DetailprofilErstellen(Taetigkeitsprofil& profil, const QStringList& merkmale, const Formtexte& texte)

@@ -215,32 +215,48 @@ void zeilenAusfuellen(RtfZeilen& zeilen, const Vorlage& vorlage, const char* con
 
 }  // namespace
 
-QByteArray RtfWert(const QByteArray& utf8)
+namespace {
+
+// `utf8` with "\", "{" and "}" escaped and, with `flach`, every CR LF as "; ".
+void wertAnhaengen(Ausgabe& aus, QByteArrayView utf8, bool flach)
+{
+    const char* p = utf8.data();
+    const char* const ende = p + utf8.size();
+    const char* lauf = p;  // the start of the bytes not yet written
+    for (; p < ende; ++p) {
+        if (*p == '\\' || *p == '{' || *p == '}') {
+            aus.anhaengen(QByteArrayView(lauf, p));
+            aus.anhaengen("\\");
+            lauf = p;
+        } else if (flach && *p == '\r' && p + 1 < ende && p[1] == '\n') {
+            aus.anhaengen(QByteArrayView(lauf, p));
+            aus.anhaengen("; ");
+            ++p;
+            lauf = p + 1;
+        }
+    }
+    aus.anhaengen(QByteArrayView(lauf, ende));
+}
+
+QByteArray alsRtfText(QByteArrayView utf8, bool flach)
 {
     // Always a new array, never the argument itself: callers may pass a view
     // of a record's bytes (QByteArray::fromRawData).
-    QByteArray aus;
-    aus.reserve(utf8.size());
-    qsizetype anfang = 0;
-    for (qsizetype i = 0; i < utf8.size(); ++i) {
-        const char c = utf8.at(i);
-        if (c == '\\' || c == '{' || c == '}') {
-            aus.append(utf8.constData() + anfang, i - anfang);
-            aus += '\\';
-            anfang = i;
-        }
-    }
-    aus.append(utf8.constData() + anfang, utf8.size() - anfang);
-    return aus;
+    Ausgabe aus;
+    aus.platz(utf8.size());
+    wertAnhaengen(aus, utf8, flach);
+    return aus.fertig();
 }
+
+}  // namespace
+
+QByteArray RtfWert(const QByteArray& utf8) { return alsRtfText(utf8, false); }
 
 QByteArray RtfWert(const QString& text) { return RtfWert(text.toUtf8()); }
 
-QByteArray RtfWertFlach(const QByteArray& utf8)
-{
-    QByteArray flach = utf8;
-    return RtfWert(flach.replace("\r\n", "; "));
-}
+QByteArray RtfWertFlach(const QByteArray& utf8) { return alsRtfText(utf8, true); }
+
+void RtfWertFlachAnhaengen(Ausgabe& aus, QByteArrayView utf8) { wertAnhaengen(aus, utf8, true); }
 
 QByteArray RtfWertFlach(const QString& text) { return RtfWertFlach(text.toUtf8()); }
 

@@ -31,13 +31,19 @@ void setzen(Taetigkeitsprofil& p, int abschnitt, const Werte& werte)
         p[abschnitt] = DatenInString(p[abschnitt], name, wert);
 }
 
+// The lines of a table, which is written as one piece.
 RtfZeilen tabelle(int abschnitt, Taetigkeitsprofil& p, const QStringList& merkmale = {})
 {
-    RtfZeilen zeilen;
+    RtfZeilen stuecke;
     if (abschnitt == 4)
-        Abschnitt4TabelleSchreiben(zeilen, p, merkmale);
+        Abschnitt4TabelleSchreiben(stuecke, p, merkmale);
     else
-        AbschnittstabelleSchreiben(zeilen, abschnitt, p);
+        AbschnittstabelleSchreiben(stuecke, abschnitt, p);
+    EXPECT_EQ(stuecke.size(), 1);
+    RtfZeilen zeilen = stuecke.join().split('\n');
+    for (QByteArray& z : zeilen)
+        if (z.endsWith('\r'))
+            z.chop(1);
     return zeilen;
 }
 
