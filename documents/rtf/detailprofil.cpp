@@ -73,6 +73,26 @@ const Tabellentags& tabellentags(int abschnitt)
     return alle.at(size_t(abschnitt - 1));
 }
 
+// The tags of the rows of the user-defined features 1 to `anzahl`, appended to
+// the names of the fixed rows of section 4, among which none of them is.
+std::vector<Zeilentags> merkmaltags(QList<QByteArray>& namen, qsizetype anzahl)
+{
+    const auto platz = [&namen](const QByteArray& name) {
+        namen.append(name);
+        return int(namen.size() - 1);
+    };
+    std::vector<Zeilentags> tags;
+    for (int k = 1; k <= anzahl; ++k) {
+        Zeilentags t;
+        t.auswahl = platz(Auswahltag(10, k));
+        t.antwort = platz(antwortTag(10, k));
+        t.stufe = platz(stufeTag(10, k));
+        t.bemerkung = platz(bemerkungTag(10, k));
+        tags.push_back(t);
+    }
+    return tags;
+}
+
 // A value of the string last read, as a byte array over the record's bytes
 // (no copy): for comparisons and for RtfWert, which copies what it writes.
 QByteArray wert(const Tagverzeichnis& tags, int platz)
@@ -156,7 +176,7 @@ void AbschnittstabelleSchreiben(RtfZeilen& zeilen, int abschnitt, const Taetigke
     const Tabellentags& tags = tabellentags(abschnitt);
     Tagverzeichnis d(tags.namen);
     d.lesen(profil[abschnitt]);
-    Tabellentext text;
+    Tabellentext text(tabelle.zeilen.size());
     kopfSchreiben(text, tabelle);
     for (qsizetype i = 0; i < tabelle.zeilen.size(); ++i) {
         const Zeilentags& t = tags.zeilen[size_t(i)];
@@ -169,33 +189,27 @@ void Abschnitt4TabelleSchreiben(RtfZeilen& zeilen, Taetigkeitsprofil& profil, co
 {
     const Detailtabelle& tabelle = DetailtabelleAbschnitt(4);
     const Tabellentags& tags = tabellentags(4);
-    Tabellentext text;
+    QList<QByteArray> namen = tags.namen;
+    const std::vector<Zeilentags> merkmalTags = merkmaltags(namen, merkmale.size());
+    Tagverzeichnis d(namen);
+    d.lesen(profil[4]);
+    Tabellentext text(tabelle.zeilen.size() + merkmale.size());
     kopfSchreiben(text, tabelle);
     qsizetype weitereMerkmale = -1;
-    {
-        Tagverzeichnis d(tags.namen);
-        d.lesen(profil[4]);
-        for (qsizetype i = 0; i < tabelle.zeilen.size(); ++i) {
-            const Detailzeile& z = tabelle.zeilen[i];
-            const Zeilentags& t = tags.zeilen[size_t(i)];
-            if (z.frage == 10)
-                weitereMerkmale = i;
-            else
-                festeZeileSchreiben(text, tabelle, z, d, t, d.wert(t.bemerkung));
-        }
+    for (qsizetype i = 0; i < tabelle.zeilen.size(); ++i) {
+        const Detailzeile& z = tabelle.zeilen[i];
+        const Zeilentags& t = tags.zeilen[size_t(i)];
+        if (z.frage == 10)
+            weitereMerkmale = i;
+        else
+            festeZeileSchreiben(text, tabelle, z, d, t, d.wert(t.bemerkung));
     }
     // "Weitere Merkmale", the last fixed row: a single feature's values move
     // to where its own row reads them.
     WeitereMerkmaleUmstellen(profil, merkmale);
-    const Detailzeile& weitereZeile = tabelle.zeilen[weitereMerkmale];
-    Tagliste liste;
-    const Zeilentags weitere = zeilentags(liste, 10, 0, weitereZeile.art == Zeilenart::Hauptzeile);
-    std::vector<Zeilentags> merkmalTags;
-    for (int k = 1; k <= merkmale.size(); ++k)
-        merkmalTags.push_back(zeilentags(liste, 10, k, false));
-    Tagverzeichnis d(liste.namen());
-    d.lesen(profil[4]);
-    festeZeileSchreiben(text, tabelle, weitereZeile, d, weitere, WeitereMerkmaleBemerkung(profil, merkmale));
+    d.lesen(profil[4]);  // again, with what the move changed
+    festeZeileSchreiben(text, tabelle, tabelle.zeilen[weitereMerkmale], d, tags.zeilen[size_t(weitereMerkmale)],
+                        WeitereMerkmaleBemerkung(profil, merkmale));
     for (int k = 1; k <= merkmale.size(); ++k)
         merkmalzeileSchreiben(text, d, merkmalTags[size_t(k - 1)], k, merkmale.at(k - 1));
     zeilen << text.fertig();

@@ -55,6 +55,10 @@ Intensitaetsbalken IntensitaetsbalkenBerechnen(Zeilenart art, const Zeilenwerte&
 // lines (RtfZeilen) as one element.
 class Tabellentext {
 public:
+    // With room for the header and `zeilen` rows made at once; a row takes
+    // some 2,500 to 3,100 bytes.
+    explicit Tabellentext(qsizetype zeilen) { m_aus.platz((zeilen + 1) * 3200); }
+
     // Begins a new line with `text`.
     void zeile(QByteArrayView text = {})
     {

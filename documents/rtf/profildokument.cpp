@@ -54,8 +54,13 @@ public:
     {
     }
 
-    QByteArray ausfuellen(QByteArrayView vorlage) const
+    // `zeile` is one of the fixed lines, which live as long as the program: a
+    // line without places goes into the document as it stands, without a copy.
+    QByteArray ausfuellen(const char* zeile) const
     {
+        const QByteArrayView vorlage(zeile);
+        if (!vorlage.contains('$'))
+            return QByteArray::fromRawData(vorlage.data(), vorlage.size());
         QByteArray aus;
         qsizetype pos = 0;
         while (true) {

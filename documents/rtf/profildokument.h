@@ -9,8 +9,8 @@
 // all of it and writes the bytes once through DateiSicherSchreiben.
 //
 // Text from outside the fixed lines (record values, captions, choice items,
-// remarks, feature texts) goes in only through RtfWert or RtfWertFlach, which
-// escape "\", "{" and "}". Double quotes are written as typed and never
+// remarks, feature texts) goes in only through RtfWert, RtfWertFlach or
+// RtfWertFlachAnhaengen, which escape "\", "{" and "}". Double quotes are written as typed and never
 // doubled: the finished document shows them exactly as the user typed them.
 // Non-ASCII characters may stay UTF-8 in the lines; the pass turns them into
 // RTF escapes.
