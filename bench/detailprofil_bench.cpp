@@ -59,7 +59,11 @@ void BM_Detailprofil_ZwoelfMerkmale(benchmark::State& state)
 BENCHMARK(BM_Detailprofil_ZwoelfMerkmale)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 // Building alone, without the write: the overall intensities of a fresh copy
-// of the record, then the document in memory.
+// of the record, then the document in memory. Its times can swing up to
+// threefold with glibc's allocator, which at these sizes may give the freed
+// top of the heap back to the system after an iteration and fault it in again
+// in the next; MALLOC_TRIM_THRESHOLD_=67108864 MALLOC_MMAP_THRESHOLD_=67108864
+// in the environment shows the building's own time.
 void detailprofilErstellen(benchmark::State& state, const Taetigkeitsprofil& profil, const QStringList& merkmale)
 {
     const Formtexte texte = Beschreibungstexte();
