@@ -3,18 +3,54 @@
 #include "app/einstellungen.h"
 #include "data/datenstring.h"
 #include "documents/ausgabe.h"
+#include "documents/csv/tagverzeichnis.h"
 #include "documents/rtf/rtfvorlagen.h"
 
 #include <QByteArrayView>
+
+#include <optional>
 
 #include <cstdint>
 #include <cstring>
 
 namespace {
 
-QByteArray wert(const Taetigkeitsprofil& profil, QByteArrayView tag)
+// The tags of the description (section 0) that the frame reads: those in the
+// places of the fixed lines with a record, and those of the values that the
+// frame composes from several tags. A tag missing here is read all the same,
+// only by a search of its own.
+const QList<QByteArray>& beschreibungstags()
 {
-    return DatenAusString(profil[0], tag.toByteArray());
+    static const QList<QByteArray> namen = [] {
+        QList<QByteArray> n{"Qualifikation-Sonstige", "Voll-/Teilzeit", "Vollzeit-Zeiten", "Teilzeit-Zeiten",
+                            "Gleitzeit", "Gleitzeit-Zeiten", "Flexibel", "Unregelmäßig", "Samstag", "Sonntag",
+                            "Bereitschaft", "Arbeitszeit-Sonstige", "Schichtarbeit", "Schichtarbeit-Sonstige",
+                            "Schichtsystem", "Einzel-/Gemeinschaftsarbeitsplatz", "Anzahl Personen"};
+        const auto dazu = [&n](QByteArrayView name) {
+            if (!n.contains(name))
+                n << name.toByteArray();
+        };
+        const auto ausZeilen = [&dazu](const char* const* zeilen, int anzahl) {
+            for (int i = 0; i < anzahl; ++i) {
+                const QByteArrayView zeile(zeilen[i]);
+                for (qsizetype anfang = zeile.indexOf('$'); anfang >= 0;) {
+                    const qsizetype ende = zeile.indexOf('$', anfang + 1);
+                    const QByteArrayView stelle = zeile.sliced(anfang + 1, ende - anfang - 1);
+                    if (stelle.startsWith("W:") || stelle.startsWith("F:"))
+                        dazu(stelle.sliced(2));
+                    if (stelle.startsWith("A:"))
+                        dazu(stelle.sliced(2, stelle.lastIndexOf(':') - 2));
+                    anfang = zeile.indexOf('$', ende + 1);
+                }
+            }
+        };
+        using namespace RtfVorlagen;
+        ausZeilen(Seite1, Seite1Zeilen);
+        ausZeilen(Profilkopf, ProfilkopfZeilen);
+        ausZeilen(Abschluss, AbschlussZeilen);
+        return n;
+    }();
+    return namen;
 }
 
 // "\uN\'3f": N is the UTF-16 code unit as a signed 16-bit number, "?" the
@@ -52,6 +88,10 @@ public:
     Vorlage(Profilart art, const Taetigkeitsprofil* profil, const Formtexte* texte)
         : m_art(art), m_profil(profil), m_texte(texte)
     {
+        if (profil) {
+            m_beschreibung.emplace(beschreibungstags());
+            m_beschreibung->lesen((*profil)[0]);
+        }
     }
 
     // `zeile` is one of the fixed lines, which live as long as the program: a
@@ -79,7 +119,16 @@ public:
 
 private:
     bool kurz() const { return m_art == Profilart::Kurzprofil; }
-    QByteArray w(QByteArrayView tag) const { return wert(*m_profil, tag); }
+    // A value of the description as DatenAusString reads it; a view of the
+    // record's bytes, which the places copy.
+    QByteArray w(QByteArrayView tag) const
+    {
+        const int platz = m_beschreibung->platz(tag);
+        if (platz < 0)
+            return DatenAusString((*m_profil)[0], tag.toByteArray());
+        const QByteArrayView wert = m_beschreibung->wert(platz);
+        return QByteArray::fromRawData(wert.data(), wert.size());
+    }
     QByteArray beschriftung(QByteArrayView control) const
     {
         return RtfWert(m_texte->beschriftung(QString::fromUtf8(control)));
@@ -210,6 +259,7 @@ private:
     Profilart m_art;
     const Taetigkeitsprofil* m_profil;
     const Formtexte* m_texte;
+    std::optional<Tagverzeichnis> m_beschreibung;  // section 0 of the record, read once
 };
 
 void zeilenAusfuellen(RtfZeilen& zeilen, const Vorlage& vorlage, const char* const* anfang, int anzahl)

@@ -556,12 +556,14 @@ TEST(Detailprofil, schreibtDieDateiGanzOderMeldetDenFehler)
 // look at the document in a reader.
 TEST(Detailprofil, bytesBleibenWieSieWaren)
 {
-    // A full record with some of its tags torn or given twice, as a damaged file leaves them.
+    // A full record with some of its tags torn or given twice, as a damaged
+    // file leaves them, in the description too.
     const auto beschaedigt = [](const QStringList& merkmale) {
         Taetigkeitsprofil p = VollstaendigeTaetigkeit(merkmale);
         p[1] = "<Intensitaet Frage 1 Unterfrage 0>4<Antwort Frage 1 Unterfrage 3>nein" + p[1];
         p[2] += "<Bemerkung Frage 4 Unterfrage 1>zweite</Bemerkung Frage 4 Unterfrage 1><Auswahl Frage 5 Punkt 1>";
         p[3] = "</Antwort Frage 2 Unterfrage 0>" + p[3];
+        p[0] = "<Datum>01.02.2003<Gleitzeit>ja</Gleitzeit><Unternehmen>Erstes</Unternehmen>" + p[0] + "<Schichtarbeit>";
         return p;
     };
     struct Fall {
@@ -577,7 +579,7 @@ TEST(Detailprofil, bytesBleibenWieSieWaren)
         {"einMerkmal", 1, VollstaendigeTaetigkeit, "d2f39e272ded30e7c5812b3b6d3d1038fd8a5452289c01bbb87ccc53d91acddf"},
         {"dreiMerkmale", 3, VollstaendigeTaetigkeit, "184924a593d751f6852e654fbadd45578e5c45c2262d5121f6e926ee99091bbb"},
         {"zwoelfMerkmale", 12, VollstaendigeTaetigkeit, "f5c89d7b92261b82efa0d35e37ad98e6d15bfa27f465d3e1a513d4f65d1a51ef"},
-        {"beschaedigt", 2, beschaedigt, "25807cbde20100fb4c37c0929c41df37c54eada225919bd9ae06db22cf53b098"},
+        {"beschaedigt", 2, beschaedigt, "c6b89215ea09656fdf36a1df27f57ebf6c84845f9c8f0d1b5192e521d4495bba"},
     };
     for (const Fall& f : faelle) {
         const QStringList merkmale = zwoelfMerkmale().mid(0, f.merkmale);
