@@ -58,4 +58,35 @@ void BM_Detailprofil_ZwoelfMerkmale(benchmark::State& state)
 }
 BENCHMARK(BM_Detailprofil_ZwoelfMerkmale)->UseManualTime()->Unit(benchmark::kMillisecond);
 
+// Building alone, without the write: the overall intensities of a fresh copy
+// of the record, then the document in memory. Its times can swing up to
+// threefold with glibc's allocator, which at these sizes may give the freed
+// top of the heap back to the system after an iteration and fault it in again
+// in the next; MALLOC_TRIM_THRESHOLD_=67108864 MALLOC_MMAP_THRESHOLD_=67108864
+// in the environment shows the building's own time.
+void detailprofilErstellen(benchmark::State& state, const Taetigkeitsprofil& profil, const QStringList& merkmale)
+{
+    const Formtexte texte = Beschreibungstexte();
+    for (auto _ : state) {
+        Taetigkeitsprofil p = profil;
+        GesamtintensitaetenSpeichern(p);
+        benchmark::DoNotOptimize(DetailprofilErstellen(p, merkmale, texte));
+    }
+}
+
+void BM_DetailprofilErstellen(benchmark::State& state, const Erfassungsart& art)
+{
+    detailprofilErstellen(state, art.erfassen(1), art.merkmale);
+}
+BENCHMARK_CAPTURE(BM_DetailprofilErstellen, LangeTexte, LangeTexte)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_DetailprofilErstellen, Alltag, Alltag)->Unit(benchmark::kMicrosecond);
+
+void BM_DetailprofilErstellen_ZwoelfMerkmale(benchmark::State& state)
+{
+    QStringList merkmale;
+    const Taetigkeitsprofil p = zwoelfMerkmale(merkmale);
+    detailprofilErstellen(state, p, merkmale);
+}
+BENCHMARK(BM_DetailprofilErstellen_ZwoelfMerkmale)->Unit(benchmark::kMicrosecond);
+
 }  // namespace

@@ -73,6 +73,26 @@ const Tabellentags& tabellentags(int abschnitt)
     return alle.at(size_t(abschnitt - 1));
 }
 
+// The tags of the rows of the user-defined features 1 to `anzahl`, appended to
+// the names of the fixed rows of section 4, among which none of them is.
+std::vector<Zeilentags> merkmaltags(QList<QByteArray>& namen, qsizetype anzahl)
+{
+    const auto platz = [&namen](const QByteArray& name) {
+        namen.append(name);
+        return int(namen.size() - 1);
+    };
+    std::vector<Zeilentags> tags;
+    for (int k = 1; k <= anzahl; ++k) {
+        Zeilentags t;
+        t.auswahl = platz(Auswahltag(10, k));
+        t.antwort = platz(antwortTag(10, k));
+        t.stufe = platz(stufeTag(10, k));
+        t.bemerkung = platz(bemerkungTag(10, k));
+        tags.push_back(t);
+    }
+    return tags;
+}
+
 // A value of the string last read, as a byte array over the record's bytes
 // (no copy): for comparisons and for RtfWert, which copies what it writes.
 QByteArray wert(const Tagverzeichnis& tags, int platz)
@@ -95,27 +115,26 @@ Zeilenwerte werteLesen(const Detailzeile& z, int abschnitt, const Tagverzeichnis
     return w;
 }
 
-void festeZeileSchreiben(RtfZeilen& zeilen, const Detailtabelle& tabelle, const Detailzeile& z, const Tagverzeichnis& d,
-                         const Zeilentags& t, const QByteArray& bemerkung)
+void festeZeileSchreiben(Tabellentext& text, const Detailtabelle& tabelle, const Detailzeile& z, const Tagverzeichnis& d,
+                         const Zeilentags& t, QByteArrayView bemerkung)
 {
-    const Intensitaetsbalken balken = z.schattiert
-        ? IntensitaetsbalkenBerechnen(z.art, werteLesen(z, tabelle.abschnitt, d, t))
-        : Intensitaetsbalken{};
     Zeileninhalt inhalt;
-    inhalt.definition = DefinitionMitBalken(tabelle.definition(z.definition), z.art, balken);
-    inhalt.nummerform = z.nummerform;
-    inhalt.titelform = z.titelform;
-    inhalt.stufenform = z.stufenform;
-    inhalt.bemerkungsform = z.bemerkungsform;
-    inhalt.stufenzellen = z.art == Zeilenart::Zweistufenzeile ? 2 : 4;
+    inhalt.definition = &tabelle.definition(z.definition);
+    inhalt.art = z.art;
+    if (z.schattiert)
+        inhalt.balken = IntensitaetsbalkenBerechnen(z.art, werteLesen(z, tabelle.abschnitt, d, t));
+    inhalt.nummerform = &z.nummerform;
+    inhalt.titelform = &z.titelform;
+    inhalt.stufenform = &z.stufenform;
+    inhalt.bemerkungsform = &z.bemerkungsform;
     inhalt.nummer = z.nummer;
     inhalt.titel = z.titel;
     inhalt.bemerkung = bemerkung;
     inhalt.umbruch = z.umbruch;
-    ZeileSchreiben(zeilen, inhalt);
+    ZeileSchreiben(text, inhalt);
 }
 
-void merkmalzeileSchreiben(RtfZeilen& zeilen, const Tagverzeichnis& d, const Zeilentags& t, int k,
+void merkmalzeileSchreiben(Tabellentext& text, const Tagverzeichnis& d, const Zeilentags& t, int k,
                            const QString& merkmal)
 {
     const Detailtabelle& tabelle = DetailtabelleAbschnitt(4);
@@ -124,16 +143,24 @@ void merkmalzeileSchreiben(RtfZeilen& zeilen, const Tagverzeichnis& d, const Zei
     w.auswahl = wert(d, t.auswahl);
     w.antwort = wert(d, t.antwort);
     w.stufe = wert(d, t.stufe);
+    const QByteArray titel = QByteArray::number(k) + ". " + RtfWert(merkmal) + ':';
     Zeileninhalt inhalt;
-    inhalt.definition = DefinitionMitBalken(tabelle.definition(form.definition), Zeilenart::Merkmalzeile,
-                                            IntensitaetsbalkenBerechnen(Zeilenart::Merkmalzeile, w));
-    inhalt.nummerform = form.nummerform;
-    inhalt.titelform = form.titelform;
-    inhalt.stufenform = form.stufenform;
-    inhalt.bemerkungsform = form.bemerkungsform;
-    inhalt.titel = QByteArray::number(k) + ". " + RtfWert(merkmal) + ':';
-    inhalt.bemerkung = RtfWertFlach(wert(d, t.bemerkung));
-    ZeileSchreiben(zeilen, inhalt);
+    inhalt.definition = &tabelle.definition(form.definition);
+    inhalt.art = Zeilenart::Merkmalzeile;
+    inhalt.balken = IntensitaetsbalkenBerechnen(Zeilenart::Merkmalzeile, w);
+    inhalt.nummerform = &form.nummerform;
+    inhalt.titelform = &form.titelform;
+    inhalt.stufenform = &form.stufenform;
+    inhalt.bemerkungsform = &form.bemerkungsform;
+    inhalt.titel = titel;
+    inhalt.bemerkung = d.wert(t.bemerkung);
+    ZeileSchreiben(text, inhalt);
+}
+
+void kopfSchreiben(Tabellentext& text, const Detailtabelle& tabelle)
+{
+    for (const QByteArray& zeile : tabelle.kopf)
+        text.zeile(zeile);
 }
 
 } // namespace
@@ -149,46 +176,43 @@ void AbschnittstabelleSchreiben(RtfZeilen& zeilen, int abschnitt, const Taetigke
     const Tabellentags& tags = tabellentags(abschnitt);
     Tagverzeichnis d(tags.namen);
     d.lesen(profil[abschnitt]);
-    zeilen += tabelle.kopf;
+    Tabellentext text(tabelle.zeilen.size());
+    kopfSchreiben(text, tabelle);
     for (qsizetype i = 0; i < tabelle.zeilen.size(); ++i) {
         const Zeilentags& t = tags.zeilen[size_t(i)];
-        festeZeileSchreiben(zeilen, tabelle, tabelle.zeilen[i], d, t, RtfWertFlach(wert(d, t.bemerkung)));
+        festeZeileSchreiben(text, tabelle, tabelle.zeilen[i], d, t, d.wert(t.bemerkung));
     }
+    zeilen << text.fertig();
 }
 
 void Abschnitt4TabelleSchreiben(RtfZeilen& zeilen, Taetigkeitsprofil& profil, const QStringList& merkmale)
 {
     const Detailtabelle& tabelle = DetailtabelleAbschnitt(4);
     const Tabellentags& tags = tabellentags(4);
-    zeilen += tabelle.kopf;
+    QList<QByteArray> namen = tags.namen;
+    const std::vector<Zeilentags> merkmalTags = merkmaltags(namen, merkmale.size());
+    Tagverzeichnis d(namen);
+    d.lesen(profil[4]);
+    Tabellentext text(tabelle.zeilen.size() + merkmale.size());
+    kopfSchreiben(text, tabelle);
     qsizetype weitereMerkmale = -1;
-    {
-        Tagverzeichnis d(tags.namen);
-        d.lesen(profil[4]);
-        for (qsizetype i = 0; i < tabelle.zeilen.size(); ++i) {
-            const Detailzeile& z = tabelle.zeilen[i];
-            const Zeilentags& t = tags.zeilen[size_t(i)];
-            if (z.frage == 10)
-                weitereMerkmale = i;
-            else
-                festeZeileSchreiben(zeilen, tabelle, z, d, t, RtfWertFlach(wert(d, t.bemerkung)));
-        }
+    for (qsizetype i = 0; i < tabelle.zeilen.size(); ++i) {
+        const Detailzeile& z = tabelle.zeilen[i];
+        const Zeilentags& t = tags.zeilen[size_t(i)];
+        if (z.frage == 10)
+            weitereMerkmale = i;
+        else
+            festeZeileSchreiben(text, tabelle, z, d, t, d.wert(t.bemerkung));
     }
     // "Weitere Merkmale", the last fixed row: a single feature's values move
     // to where its own row reads them.
     WeitereMerkmaleUmstellen(profil, merkmale);
-    const Detailzeile& weitereZeile = tabelle.zeilen[weitereMerkmale];
-    Tagliste liste;
-    const Zeilentags weitere = zeilentags(liste, 10, 0, weitereZeile.art == Zeilenart::Hauptzeile);
-    std::vector<Zeilentags> merkmalTags;
+    d.lesen(profil[4]);  // again, with what the move changed
+    festeZeileSchreiben(text, tabelle, tabelle.zeilen[weitereMerkmale], d, tags.zeilen[size_t(weitereMerkmale)],
+                        WeitereMerkmaleBemerkung(profil, merkmale));
     for (int k = 1; k <= merkmale.size(); ++k)
-        merkmalTags.push_back(zeilentags(liste, 10, k, false));
-    Tagverzeichnis d(liste.namen());
-    d.lesen(profil[4]);
-    festeZeileSchreiben(zeilen, tabelle, weitereZeile, d, weitere,
-                        RtfWertFlach(WeitereMerkmaleBemerkung(profil, merkmale)));
-    for (int k = 1; k <= merkmale.size(); ++k)
-        merkmalzeileSchreiben(zeilen, d, merkmalTags[size_t(k - 1)], k, merkmale.at(k - 1));
+        merkmalzeileSchreiben(text, d, merkmalTags[size_t(k - 1)], k, merkmale.at(k - 1));
+    zeilen << text.fertig();
 }
 
 QByteArray DetailprofilErstellen(Taetigkeitsprofil& profil, const QStringList& merkmale, const Formtexte& texte)

@@ -19,11 +19,12 @@
 // Stores the overall intensity of each multi-part question into the record.
 void GesamtintensitaetenSpeichern(Taetigkeitsprofil& profil);
 
-// One section table (1 to 3) as it follows the block before it; reads only.
+// One section table (1 to 3) as it follows the block before it, appended as
+// one element (its lines joined by CR LF); reads only.
 void AbschnittstabelleSchreiben(RtfZeilen& zeilen, int abschnitt, const Taetigkeitsprofil& profil);
 // The section 4 table with one row per user-defined feature (`merkmale`, the
 // items of the feature list in order). With exactly one feature the record
-// gets that feature's values copied to "Unterfrage 1" first.
+// gets that feature's values copied to "Unterfrage 1" first. One element too.
 void Abschnitt4TabelleSchreiben(RtfZeilen& zeilen, Taetigkeitsprofil& profil, const QStringList& merkmale);
 
 // The whole document, built in memory. Changes the record only as the section

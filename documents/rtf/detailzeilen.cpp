@@ -1,5 +1,7 @@
 #include "documents/rtf/detailzeilen.h"
 
+#include "documents/rtf/profildokument.h"
+
 namespace {
 
 // Level "1" to "4" as a number, 0 for anything else.
@@ -10,9 +12,11 @@ int stufeVon(const QByteArray& stufe)
     return 0;
 }
 
-QByteArray farbe(int stufe)
+// Made once: a cell shaded with one level shares these bytes.
+const QByteArray& farbe(int stufe)
 {
-    return QByteArrayLiteral("\\clcbpat") + QByteArray::number(9 + stufe);
+    static const QByteArray farben[] = {"\\clcbpat10", "\\clcbpat11", "\\clcbpat12", "\\clcbpat13"};
+    return farben[stufe - 1];
 }
 
 // The shading of the cells "geringe" to "hohe": cell c (1 to 3) takes the
@@ -79,34 +83,35 @@ Intensitaetsbalken IntensitaetsbalkenBerechnen(Zeilenart art, const Zeilenwerte&
     return balken;
 }
 
-QByteArrayList DefinitionMitBalken(const QByteArrayList& vorlage, Zeilenart art, const Intensitaetsbalken& balken)
+namespace {
+
+// The row definition: the layout's lines with the shading in its places.
+void definitionSchreiben(Tabellentext& text, const QByteArrayList& vorlage, Zeilenart art,
+                         const Intensitaetsbalken& balken)
 {
     const bool zweistufig = art == Zeilenart::Zweistufenzeile;
-    QByteArrayList zeilen = vorlage;
-    for (QByteArray& z : zeilen) {
-        qsizetype stelle = z.indexOf('@');
-        if (stelle < 0)
-            continue;  // stays shared with the layout
-        QByteArray gefuellt;
-        gefuellt.reserve(z.size() + 40);
+    for (const QByteArray& z : vorlage) {
+        text.zeile();
         qsizetype anfang = 0;
-        for (; stelle >= 0 && stelle + 1 < z.size(); stelle = z.indexOf('@', anfang)) {
-            gefuellt.append(z.constData() + anfang, stelle - anfang);
+        for (qsizetype stelle = z.indexOf('@'); stelle >= 0 && stelle + 1 < z.size(); stelle = z.indexOf('@', anfang)) {
+            text.anhaengen(QByteArrayView(z).sliced(anfang, stelle - anfang));
             switch (z.at(stelle + 1)) {
-            case 'K': gefuellt += balken[0]; break;
-            case 'Z': gefuellt += zweistufig ? balken[1] : QByteArray(); break;
-            case 'G': gefuellt += zweistufig ? QByteArray() : balken[1]; break;
-            case 'M': gefuellt += zweistufig ? QByteArray() : balken[2]; break;
-            case 'H': gefuellt += zweistufig ? QByteArray() : balken[3]; break;
-            default: gefuellt.append(z.constData() + stelle, 2);
+            case 'K': text.anhaengen(balken[0]); break;
+            case 'Z': text.anhaengen(zweistufig ? balken[1] : QByteArray()); break;
+            case 'G': text.anhaengen(zweistufig ? QByteArray() : balken[1]); break;
+            case 'M': text.anhaengen(zweistufig ? QByteArray() : balken[2]); break;
+            case 'H': text.anhaengen(zweistufig ? QByteArray() : balken[3]); break;
+            default: text.anhaengen(QByteArrayView(z).sliced(stelle, 2));
             }
             anfang = stelle + 2;
         }
-        gefuellt.append(z.constData() + anfang, z.size() - anfang);
-        z = gefuellt;
+        text.anhaengen(QByteArrayView(z).sliced(anfang));
     }
-    return zeilen;
 }
+
+} // namespace
+
+void Tabellentext::wertAnhaengen(QByteArrayView utf8) { RtfWertFlachAnhaengen(m_aus, utf8); }
 
 QByteArrayList Einsetzen(const QByteArrayList& vorlage, const QByteArray& einzug, std::initializer_list<int> kanten)
 {
@@ -120,30 +125,37 @@ QByteArrayList Einsetzen(const QByteArrayList& vorlage, const QByteArray& einzug
     return zeilen;
 }
 
-void ZeileSchreiben(QByteArrayList& zeilen, const Zeileninhalt& z)
+void ZeileSchreiben(Tabellentext& text, const Zeileninhalt& z)
 {
-    zeilen += z.definition;
-    const auto zelle = [&](const Zellform& form, const QByteArray& text) {
-        zeilen += form.zeile1;
-        zeilen += form.mitText ? form.zeile2 + text + '}' : form.zeile2;
+    definitionSchreiben(text, *z.definition, z.art, z.balken);
+    const auto zelle = [&](const Zellform& form, QByteArrayView inhalt) {
+        text.zeile(form.zeile1);
+        text.zeile(form.zeile2);
+        if (form.mitText) {
+            text.anhaengen(inhalt);
+            text.anhaengen("}");
+        }
     };
-    zelle(z.nummerform, z.nummer);
-    zelle(z.titelform, z.titel);
-    for (int i = 0; i < z.stufenzellen; ++i)
-        zelle(z.stufenform, {});
-    zeilen += z.bemerkungsform.zeile1;
+    zelle(*z.nummerform, z.nummer);
+    zelle(*z.titelform, z.titel);
+    for (int i = 0, n = z.art == Zeilenart::Zweistufenzeile ? 2 : 4; i < n; ++i)
+        zelle(*z.stufenform, {});
+    text.zeile(z.bemerkungsform->zeile1);
+    text.zeile(z.bemerkungsform->zeile2);
     switch (z.umbruch) {
     case Bemerkungsumbruch::EigeneZeile:
-        zeilen += z.bemerkungsform.zeile2;
-        zeilen += z.bemerkung;
-        zeilen += QByteArrayLiteral("}");
+        text.zeile();
+        text.wertAnhaengen(z.bemerkung);
+        text.zeile("}");
         break;
     case Bemerkungsumbruch::GleicheZeile:
-        zeilen += z.bemerkungsform.zeile2 + z.bemerkung + '}';
+        text.wertAnhaengen(z.bemerkung);
+        text.anhaengen("}");
         break;
     case Bemerkungsumbruch::KlammerAmEnde:
-        zeilen += z.bemerkungsform.zeile2;
-        zeilen += z.bemerkung + '}';
+        text.zeile();
+        text.wertAnhaengen(z.bemerkung);
+        text.anhaengen("}");
         break;
     }
 }

@@ -1,12 +1,16 @@
 #pragma once
 // The rows of the detail profile's section tables: their kinds, the cell
 // paragraph forms, the shading of the level cells and the RTF lines of a row.
-// A row is written as whole lines, each ended by CR LF; its first line ends the
-// cell and row left open before it ("\cell\row"), and it leaves its own remark
-// cell open for the next row.
+// A row is written as whole lines; its first line ends the cell and row left
+// open before it ("\cell\row"), and it leaves its own remark cell open for the
+// next row.
+
+#include "documents/ausgabe.h"
 
 #include <QByteArray>
 #include <QByteArrayList>
+#include <QByteArrayView>
+
 #include <array>
 
 enum class Zeilenart { Abschnittskopf, Hauptzeile, Unterzeile, Zweistufenzeile, Merkmalzeile };
@@ -46,23 +50,52 @@ struct Zeilenwerte {
 
 Intensitaetsbalken IntensitaetsbalkenBerechnen(Zeilenart art, const Zeilenwerte& werte);
 
-// Fills a row definition layout: "@K" "@G" "@M" "@H" (and "@Z" for the merged
-// cell) get the shading; cells without shading get nothing.
-QByteArrayList DefinitionMitBalken(const QByteArrayList& vorlage, Zeilenart art, const Intensitaetsbalken& balken);
+// The lines of a section table, written in one piece: CR LF between the
+// lines and none after the last, so that the table goes into the document's
+// lines (RtfZeilen) as one element.
+class Tabellentext {
+public:
+    // With room for the header and `zeilen` rows made at once; a row takes
+    // some 2,500 to 3,100 bytes.
+    explicit Tabellentext(qsizetype zeilen) { m_aus.platz((zeilen + 1) * 3200); }
+
+    // Begins a new line with `text`.
+    void zeile(QByteArrayView text = {})
+    {
+        if (!m_leer)
+            m_aus.anhaengen("\r\n");
+        m_leer = false;
+        m_aus.anhaengen(text);
+    }
+    // Continues the current line.
+    void anhaengen(QByteArrayView text) { m_aus.anhaengen(text); }
+    // Continues the current line with a stored value, as RtfWertFlach writes it.
+    void wertAnhaengen(QByteArrayView utf8);
+    QByteArray fertig() { return m_aus.fertig(); }
+
+private:
+    Ausgabe m_aus;
+    bool m_leer = true;
+};
 
 // A layout with the section's indent ("@I") and right edges ("@1", "@2", ...).
 QByteArrayList Einsetzen(const QByteArrayList& vorlage, const QByteArray& einzug, std::initializer_list<int> kanten);
 
-// One row: definition lines (shading already in), the cells in order, the
-// remark. `nummer` and `titel` go into the cells whose form takes a text;
-// `nummer`, `titel` and `bemerkung` are written as given: the caller escapes
-// what comes from the user.
+// One row: the row definition layout with places for the shading ("@K" "@G"
+// "@M" "@H", and "@Z" for the merged cell; a place without shading gets
+// nothing), the cells in order, the remark. `nummer` and `titel` go into the
+// cells whose form takes a text, as given (the caller escapes what comes from
+// the user); `bemerkung` is the stored remark, written as RtfWertFlach does.
 struct Zeileninhalt {
-    QByteArrayList definition;
-    Zellform nummerform, titelform, stufenform, bemerkungsform;
-    int stufenzellen = 4;
-    QByteArray nummer, titel, bemerkung;
+    const QByteArrayList* definition = nullptr;
+    Zeilenart art = Zeilenart::Hauptzeile;
+    Intensitaetsbalken balken;
+    const Zellform* nummerform = nullptr;
+    const Zellform* titelform = nullptr;
+    const Zellform* stufenform = nullptr;
+    const Zellform* bemerkungsform = nullptr;
+    QByteArrayView nummer, titel, bemerkung;
     Bemerkungsumbruch umbruch = Bemerkungsumbruch::EigeneZeile;
 };
-// Appends the row's lines (without line ends) to `zeilen`.
-void ZeileSchreiben(QByteArrayList& zeilen, const Zeileninhalt& zeile);
+// Writes the row's lines, from a new line on.
+void ZeileSchreiben(Tabellentext& text, const Zeileninhalt& zeile);

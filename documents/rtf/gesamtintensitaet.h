@@ -18,5 +18,7 @@ QByteArray Merkmalstufe(int abschnitt, int frage, int merkmal, const QByteArray&
 // `abschnitt`, computed from the record's data string of that section.
 QByteArray Gesamtintensitaet(const QByteArray& datenstring, int abschnitt, int frage);
 
-// Computes all eight and writes them into the record with DatenInString.
+// Computes all eight and writes them into the record, byte for byte as
+// DatenInString with Gesamtintensitaet for one question after the other would;
+// each section's string is read once and rebuilt at most once.
 void GesamtintensitaetBerechnen(Taetigkeitsprofil& profil);

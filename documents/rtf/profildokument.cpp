@@ -3,18 +3,54 @@
 #include "app/einstellungen.h"
 #include "data/datenstring.h"
 #include "documents/ausgabe.h"
+#include "documents/csv/tagverzeichnis.h"
 #include "documents/rtf/rtfvorlagen.h"
 
 #include <QByteArrayView>
+
+#include <optional>
 
 #include <cstdint>
 #include <cstring>
 
 namespace {
 
-QByteArray wert(const Taetigkeitsprofil& profil, QByteArrayView tag)
+// The tags of the description (section 0) that the frame reads: those in the
+// places of the fixed lines with a record, and those of the values that the
+// frame composes from several tags. A tag missing here is read all the same,
+// only by a search of its own.
+const QList<QByteArray>& beschreibungstags()
 {
-    return DatenAusString(profil[0], tag.toByteArray());
+    static const QList<QByteArray> namen = [] {
+        QList<QByteArray> n{"Qualifikation-Sonstige", "Voll-/Teilzeit", "Vollzeit-Zeiten", "Teilzeit-Zeiten",
+                            "Gleitzeit", "Gleitzeit-Zeiten", "Flexibel", "Unregelmäßig", "Samstag", "Sonntag",
+                            "Bereitschaft", "Arbeitszeit-Sonstige", "Schichtarbeit", "Schichtarbeit-Sonstige",
+                            "Schichtsystem", "Einzel-/Gemeinschaftsarbeitsplatz", "Anzahl Personen"};
+        const auto dazu = [&n](QByteArrayView name) {
+            if (!n.contains(name))
+                n << name.toByteArray();
+        };
+        const auto ausZeilen = [&dazu](const char* const* zeilen, int anzahl) {
+            for (int i = 0; i < anzahl; ++i) {
+                const QByteArrayView zeile(zeilen[i]);
+                for (qsizetype anfang = zeile.indexOf('$'); anfang >= 0;) {
+                    const qsizetype ende = zeile.indexOf('$', anfang + 1);
+                    const QByteArrayView stelle = zeile.sliced(anfang + 1, ende - anfang - 1);
+                    if (stelle.startsWith("W:") || stelle.startsWith("F:"))
+                        dazu(stelle.sliced(2));
+                    if (stelle.startsWith("A:"))
+                        dazu(stelle.sliced(2, stelle.lastIndexOf(':') - 2));
+                    anfang = zeile.indexOf('$', ende + 1);
+                }
+            }
+        };
+        using namespace RtfVorlagen;
+        ausZeilen(Seite1, Seite1Zeilen);
+        ausZeilen(Profilkopf, ProfilkopfZeilen);
+        ausZeilen(Abschluss, AbschlussZeilen);
+        return n;
+    }();
+    return namen;
 }
 
 // "\uN\'3f": N is the UTF-16 code unit as a signed 16-bit number, "?" the
@@ -52,10 +88,19 @@ public:
     Vorlage(Profilart art, const Taetigkeitsprofil* profil, const Formtexte* texte)
         : m_art(art), m_profil(profil), m_texte(texte)
     {
+        if (profil) {
+            m_beschreibung.emplace(beschreibungstags());
+            m_beschreibung->lesen((*profil)[0]);
+        }
     }
 
-    QByteArray ausfuellen(QByteArrayView vorlage) const
+    // `zeile` is one of the fixed lines, which live as long as the program: a
+    // line without places goes into the document as it stands, without a copy.
+    QByteArray ausfuellen(const char* zeile) const
     {
+        const QByteArrayView vorlage(zeile);
+        if (!vorlage.contains('$'))
+            return QByteArray::fromRawData(vorlage.data(), vorlage.size());
         QByteArray aus;
         qsizetype pos = 0;
         while (true) {
@@ -74,7 +119,16 @@ public:
 
 private:
     bool kurz() const { return m_art == Profilart::Kurzprofil; }
-    QByteArray w(QByteArrayView tag) const { return wert(*m_profil, tag); }
+    // A value of the description as DatenAusString reads it; a view of the
+    // record's bytes, which the places copy.
+    QByteArray w(QByteArrayView tag) const
+    {
+        const int platz = m_beschreibung->platz(tag);
+        if (platz < 0)
+            return DatenAusString((*m_profil)[0], tag.toByteArray());
+        const QByteArrayView wert = m_beschreibung->wert(platz);
+        return QByteArray::fromRawData(wert.data(), wert.size());
+    }
     QByteArray beschriftung(QByteArrayView control) const
     {
         return RtfWert(m_texte->beschriftung(QString::fromUtf8(control)));
@@ -205,6 +259,7 @@ private:
     Profilart m_art;
     const Taetigkeitsprofil* m_profil;
     const Formtexte* m_texte;
+    std::optional<Tagverzeichnis> m_beschreibung;  // section 0 of the record, read once
 };
 
 void zeilenAusfuellen(RtfZeilen& zeilen, const Vorlage& vorlage, const char* const* anfang, int anzahl)
@@ -215,32 +270,48 @@ void zeilenAusfuellen(RtfZeilen& zeilen, const Vorlage& vorlage, const char* con
 
 }  // namespace
 
-QByteArray RtfWert(const QByteArray& utf8)
+namespace {
+
+// `utf8` with "\", "{" and "}" escaped and, with `flach`, every CR LF as "; ".
+void wertAnhaengen(Ausgabe& aus, QByteArrayView utf8, bool flach)
+{
+    const char* p = utf8.data();
+    const char* const ende = p + utf8.size();
+    const char* lauf = p;  // the start of the bytes not yet written
+    for (; p < ende; ++p) {
+        if (*p == '\\' || *p == '{' || *p == '}') {
+            aus.anhaengen(QByteArrayView(lauf, p));
+            aus.anhaengen("\\");
+            lauf = p;
+        } else if (flach && *p == '\r' && p + 1 < ende && p[1] == '\n') {
+            aus.anhaengen(QByteArrayView(lauf, p));
+            aus.anhaengen("; ");
+            ++p;
+            lauf = p + 1;
+        }
+    }
+    aus.anhaengen(QByteArrayView(lauf, ende));
+}
+
+QByteArray alsRtfText(QByteArrayView utf8, bool flach)
 {
     // Always a new array, never the argument itself: callers may pass a view
     // of a record's bytes (QByteArray::fromRawData).
-    QByteArray aus;
-    aus.reserve(utf8.size());
-    qsizetype anfang = 0;
-    for (qsizetype i = 0; i < utf8.size(); ++i) {
-        const char c = utf8.at(i);
-        if (c == '\\' || c == '{' || c == '}') {
-            aus.append(utf8.constData() + anfang, i - anfang);
-            aus += '\\';
-            anfang = i;
-        }
-    }
-    aus.append(utf8.constData() + anfang, utf8.size() - anfang);
-    return aus;
+    Ausgabe aus;
+    aus.platz(utf8.size());
+    wertAnhaengen(aus, utf8, flach);
+    return aus.fertig();
 }
+
+}  // namespace
+
+QByteArray RtfWert(const QByteArray& utf8) { return alsRtfText(utf8, false); }
 
 QByteArray RtfWert(const QString& text) { return RtfWert(text.toUtf8()); }
 
-QByteArray RtfWertFlach(const QByteArray& utf8)
-{
-    QByteArray flach = utf8;
-    return RtfWert(flach.replace("\r\n", "; "));
-}
+QByteArray RtfWertFlach(const QByteArray& utf8) { return alsRtfText(utf8, true); }
+
+void RtfWertFlachAnhaengen(Ausgabe& aus, QByteArrayView utf8) { wertAnhaengen(aus, utf8, true); }
 
 QByteArray RtfWertFlach(const QString& text) { return RtfWertFlach(text.toUtf8()); }
 

@@ -9,8 +9,8 @@
 // all of it and writes the bytes once through DateiSicherSchreiben.
 //
 // Text from outside the fixed lines (record values, captions, choice items,
-// remarks, feature texts) goes in only through RtfWert or RtfWertFlach, which
-// escape "\", "{" and "}". Double quotes are written as typed and never
+// remarks, feature texts) goes in only through RtfWert, RtfWertFlach or
+// RtfWertFlachAnhaengen, which escape "\", "{" and "}". Double quotes are written as typed and never
 // doubled: the finished document shows them exactly as the user typed them.
 // Non-ASCII characters may stay UTF-8 in the lines; the pass turns them into
 // RTF escapes.
@@ -18,6 +18,7 @@
 #include "data/dateischreiben.h"
 #include "data/formtexte.h"
 #include "data/taetigkeitsprofil.h"
+#include "documents/ausgabe.h"
 
 #include <QByteArray>
 #include <QByteArrayList>
@@ -29,8 +30,9 @@
 enum class Profilart { Kurzprofil, Detailprofil };
 
 // The lines of a document being built, each without its line end. A line may
-// still hold line breaks from a stored value; the final assembly makes every
-// line break of the file a CR LF.
+// still hold line breaks from a stored value, and a block built in one piece
+// (a detail profile's section table) is one element with CR LF between its
+// lines; the final assembly makes every line break of the file a CR LF.
 using RtfZeilen = QByteArrayList;
 
 // A value as literal RTF text: "\", "{" and "}" are preceded by a backslash.
@@ -39,6 +41,8 @@ QByteArray RtfWert(const QString& text);
 // The same after every CR LF became "; " (multi-line fields shown on one line).
 QByteArray RtfWertFlach(const QByteArray& utf8);
 QByteArray RtfWertFlach(const QString& text);
+// RtfWertFlach, appended to `aus`.
+void RtfWertFlachAnhaengen(Ausgabe& aus, QByteArrayView utf8);
 
 // The header: 105 lines for the short profile, 111 for the detail profile.
 void RtfKopfSchreiben(RtfZeilen& zeilen, Profilart art);

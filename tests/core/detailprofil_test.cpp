@@ -5,6 +5,7 @@
 #include "libreoffice.h"
 #include "vollstaendige_taetigkeit.h"
 
+#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QRegularExpression>
@@ -12,6 +13,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <ostream>
 #include <utility>
 #include <vector>
@@ -29,13 +31,19 @@ void setzen(Taetigkeitsprofil& p, int abschnitt, const Werte& werte)
         p[abschnitt] = DatenInString(p[abschnitt], name, wert);
 }
 
+// The lines of a table, which is written as one piece.
 RtfZeilen tabelle(int abschnitt, Taetigkeitsprofil& p, const QStringList& merkmale = {})
 {
-    RtfZeilen zeilen;
+    RtfZeilen stuecke;
     if (abschnitt == 4)
-        Abschnitt4TabelleSchreiben(zeilen, p, merkmale);
+        Abschnitt4TabelleSchreiben(stuecke, p, merkmale);
     else
-        AbschnittstabelleSchreiben(zeilen, abschnitt, p);
+        AbschnittstabelleSchreiben(stuecke, abschnitt, p);
+    EXPECT_EQ(stuecke.size(), 1);
+    RtfZeilen zeilen = stuecke.join().split('\n');
+    for (QByteArray& z : zeilen)
+        if (z.endsWith('\r'))
+            z.chop(1);
     return zeilen;
 }
 
@@ -541,6 +549,46 @@ TEST(Detailprofil, schreibtDieDateiGanzOderMeldetDenFehler)
     EXPECT_TRUE(fehler.fehler.contains("profil.rtf"));
     EXPECT_TRUE(fehler.fehler.contains("konnte nicht geschrieben werden"));
     EXPECT_FALSE(QFile::exists(falsch));
+}
+
+// The bytes of whole documents, pinned: faster building must not change a
+// byte. A change meant to change the document renews the hashes, after a
+// look at the document in a reader.
+TEST(Detailprofil, bytesBleibenWieSieWaren)
+{
+    // A full record with some of its tags torn or given twice, as a damaged
+    // file leaves them, in the description too.
+    const auto beschaedigt = [](const QStringList& merkmale) {
+        Taetigkeitsprofil p = VollstaendigeTaetigkeit(merkmale);
+        p[1] = "<Intensitaet Frage 1 Unterfrage 0>4<Antwort Frage 1 Unterfrage 3>nein" + p[1];
+        p[2] += "<Bemerkung Frage 4 Unterfrage 1>zweite</Bemerkung Frage 4 Unterfrage 1><Auswahl Frage 5 Punkt 1>";
+        p[3] = "</Antwort Frage 2 Unterfrage 0>" + p[3];
+        p[0] = "<Datum>01.02.2003<Gleitzeit>ja</Gleitzeit><Unternehmen>Erstes</Unternehmen>" + p[0] + "<Schichtarbeit>";
+        return p;
+    };
+    struct Fall {
+        const char* name;
+        int merkmale;
+        std::function<Taetigkeitsprofil(const QStringList&)> erfassen;
+        const char* sha256;
+    };
+    const Fall faelle[] = {
+        {"leer", 0, [](const QStringList&) { return Taetigkeitsprofil{}; },
+         "ca4d6c53196f82e111c28717db9939fb200ceaec5eb49cf7070eb38abacc3c45"},
+        {"ohneMerkmal", 0, VollstaendigeTaetigkeit, "ac4130599570a994fb21bd8482af626000fdc9d23974e0a3f37c032d102a5bd1"},
+        {"einMerkmal", 1, VollstaendigeTaetigkeit, "d2f39e272ded30e7c5812b3b6d3d1038fd8a5452289c01bbb87ccc53d91acddf"},
+        {"dreiMerkmale", 3, VollstaendigeTaetigkeit, "184924a593d751f6852e654fbadd45578e5c45c2262d5121f6e926ee99091bbb"},
+        {"zwoelfMerkmale", 12, VollstaendigeTaetigkeit, "f5c89d7b92261b82efa0d35e37ad98e6d15bfa27f465d3e1a513d4f65d1a51ef"},
+        {"beschaedigt", 2, beschaedigt, "c6b89215ea09656fdf36a1df27f57ebf6c84845f9c8f0d1b5192e521d4495bba"},
+    };
+    for (const Fall& f : faelle) {
+        const QStringList merkmale = zwoelfMerkmale().mid(0, f.merkmale);
+        Taetigkeitsprofil p = f.erfassen(merkmale);
+        GesamtintensitaetenSpeichern(p);
+        const QByteArray rtf = DetailprofilErstellen(p, merkmale, formtexte());
+        EXPECT_EQ(QCryptographicHash::hash(rtf, QCryptographicHash::Sha256).toHex().toStdString(), f.sha256)
+            << f.name;
+    }
 }
 
 // Converts the document with a real RTF reader and looks for its texts.

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <random>
 #include <utility>
 #include <vector>
 
@@ -103,6 +104,87 @@ TEST(Gesamtintensitaet, ersetztDenGespeichertenWertAnSeinerStelleUndIstWiederhol
     const Taetigkeitsprofil einmal = profil;
     GesamtintensitaetBerechnen(profil);
     EXPECT_EQ(profil, einmal);
+}
+
+// GesamtintensitaetBerechnen reads each section once and writes its results
+// together; records must come out exactly as from Gesamtintensitaet and
+// DatenInString for one question after the other.
+Taetigkeitsprofil einzelnBerechnet(Taetigkeitsprofil p)
+{
+    static const std::pair<int, int> fragen[] = {{1, 1}, {1, 2}, {1, 11}, {2, 4}, {2, 5}, {2, 6}, {2, 8}, {4, 1}};
+    for (const auto& [abschnitt, frage] : fragen) {
+        const QByteArray tag = "Intensitaet Frage " + QByteArray::number(frage) + " Unterfrage 0";
+        p[abschnitt] = DatenInString(p[abschnitt], tag, Gesamtintensitaet(p[abschnitt], abschnitt, frage));
+    }
+    return p;
+}
+
+void wieEinzelnBerechnet(const Taetigkeitsprofil& p)
+{
+    Taetigkeitsprofil q = p;
+    GesamtintensitaetBerechnen(q);
+    for (int a = 0; a < 5; ++a)
+        EXPECT_EQ(q[a], einzelnBerechnet(p)[a]) << "section " << a << ": " << p[a].constData();
+}
+
+TEST(Gesamtintensitaet, schreibtJedenDatenstringWieEinzelnBerechnet)
+{
+    const QByteArray g1 = "Intensitaet Frage 1 Unterfrage 0", g2 = "Intensitaet Frage 2 Unterfrage 0";
+    const QByteArray i13 = "<Intensitaet Frage 1 Unterfrage 3>3</Intensitaet Frage 1 Unterfrage 3>";
+    const QByteArray i25 = "<Intensitaet Frage 2 Unterfrage 5>4</Intensitaet Frage 2 Unterfrage 5>";
+    const QByteArray n21 = "<Antwort Frage 2 Unterfrage 1>nein</Antwort Frage 2 Unterfrage 1>";
+    const auto tag = [](const QByteArray& name, const QByteArray& wert) { return '<' + name + '>' + wert + "</" + name + '>'; };
+    const QByteArray abschnitt1[] = {
+        i13 + i25,                                                  // both appended, in order
+        tag(g2, "4") + i13 + tag(g1, "0") + i25,                    // replaced where they stand, later one first
+        tag(g1, "3") + i13,                                         // already stored: unchanged
+        tag(g1, "") + i13 + tag(g1, "1"),                           // empty value, then a second tag of the name
+        tag(g1, "31") + tag(g2, "x") + n21,                         // longer and foreign values
+        "<" + g1 + ">2" + i13 + i25,                                // opening tag never closed
+        "</" + g1 + ">" + i13 + tag(g1, "1") + i25,                 // closing tag before the opening one
+        "<" + g1 + ">" + i25 + "</" + g1 + ">" + i13,               // question 2's tags inside question 1's value
+        "<" + g1 + ">" + n21 + i13 + "</" + g1 + ">" + tag(g2, "0"),
+        i13 + "<" + g1 + ">4",                                      // opening tag at the very end
+        i13 + "<Antwort Frage 1 Unterfrage 2",                      // a torn tag at the end
+        "<" + i13 + ">" + tag(g1, "0"),                             // stray brackets around a tag
+        "Text ohne Tags",
+    };
+    for (const QByteArray& d : abschnitt1) {
+        Taetigkeitsprofil p;
+        p[1] = d;
+        p[2] = d;  // section 2 reads other questions: nothing but the appended tags changes
+        wieEinzelnBerechnet(p);
+    }
+}
+
+// Records put together at random from the tags the overall intensities read
+// and write, whole or torn, with values that count and values that do not.
+TEST(Gesamtintensitaet, schreibtZufaelligeDatenstringsWieEinzelnBerechnet)
+{
+    std::mt19937 zufall(14);
+    const auto wahl = [&zufall](int n) { return int(zufall() % unsigned(n)); };
+    const QByteArray arten[] = {"Antwort", "Intensitaet", "Bemerkung"};
+    const QByteArray werte[] = {"", "0", "1", "2", "3", "4", "5", "nein", "ja", "nicht eingestuft", "x<y"};
+    const int fragen[] = {1, 2, 4, 5, 6, 8, 11};
+    for (int fall = 0; fall < 400; ++fall) {
+        Taetigkeitsprofil p;
+        for (int a = 1; a <= 4; ++a) {
+            const int tags = wahl(30);
+            for (int t = 0; t < tags; ++t) {
+                const QByteArray name = arten[wahl(3)] + " Frage " + QByteArray::number(fragen[wahl(7)]) +
+                                        " Unterfrage " + QByteArray::number(wahl(4) == 0 ? 0 : wahl(13));
+                const QByteArray wert = werte[wahl(11)];
+                switch (wahl(8)) {
+                case 0: p[a] += '<' + name + '>' + wert; break;           // never closed
+                case 1: p[a] += "</" + name + '>'; break;                  // closing tag alone
+                case 2: p[a] += '<' + name + '>'; break;                   // opening tag alone
+                default: p[a] += '<' + name + '>' + wert + "</" + name + '>';
+                }
+            }
+        }
+        SCOPED_TRACE(fall);
+        wieEinzelnBerechnet(p);
+    }
 }
 
 TEST(Merkmalstufe, uebersetztNurDieSkalaDerAbsturzsicherungen)

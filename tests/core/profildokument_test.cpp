@@ -115,6 +115,7 @@ TEST(RtfWert, EscapesAndSpecialCharacters)
     for (const Fall& f : faelle)
         EXPECT_EQ(SonderzeichenErsetzen(RtfWert(QByteArray(f.wert))), QByteArray(f.imDokument)) << f.wert;
     EXPECT_EQ(RtfWertFlach(QByteArray("eins\r\nzwei\r\n{drei}\nvier")), QByteArray("eins; zwei; \\{drei\\}\nvier"));
+    EXPECT_EQ(RtfWertFlach(QByteArray("a\\\r\r\nb\r")), QByteArray("a\\\\\r; b\r"));  // a lone CR stays
 }
 
 TEST(RtfDokument, EveryLineBreakBecomesCrLf)
