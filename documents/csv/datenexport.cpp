@@ -20,26 +20,47 @@
 
 namespace {
 
+// Copies `text` to `z` with each double quote doubled; returns the end.
+char* verdoppelt(char* z, QByteArrayView text)
+{
+    const char* von = text.data();
+    const char* const ende = von + text.size();
+    if (text.isEmpty())
+        return z;
+    while (const char* q = static_cast<const char*>(std::memchr(von, '"', size_t(ende - von)))) {
+        std::memcpy(z, von, size_t(q + 1 - von));
+        z += q + 1 - von;
+        *z++ = '"';
+        von = q + 1;
+    }
+    std::memcpy(z, von, size_t(ende - von));
+    return z + (ende - von);
+}
+
 // A field in double quotes, each double quote inside doubled, then ";".
 // `ohneAnfuehrungszeichen` for the export's own words, which hold none.
 void feld(Ausgabe& aus, QByteArrayView text, bool ohneAnfuehrungszeichen = false)
 {
-    const qsizetype n = text.size();
-    char* z = aus.platz(2 * n + 3);  // every byte might be a double quote
+    char* z = aus.platz(2 * text.size() + 3);  // every byte might be a double quote
     *z++ = '"';
-    if (n > 0) {
-        const char* von = text.data();
-        const char* const ende = von + n;
-        if (!ohneAnfuehrungszeichen)
-            while (const char* q = static_cast<const char*>(std::memchr(von, '"', size_t(ende - von)))) {
-                std::memcpy(z, von, size_t(q + 1 - von));
-                z += q + 1 - von;
-                *z++ = '"';
-                von = q + 1;
-            }
-        std::memcpy(z, von, size_t(ende - von));
-        z += ende - von;
+    if (ohneAnfuehrungszeichen) {
+        if (!text.isEmpty())
+            std::memcpy(z, text.data(), size_t(text.size()));
+        z += text.size();
+    } else {
+        z = verdoppelt(z, text);
     }
+    *z++ = '"';
+    *z++ = ';';
+    aus.weiter(z);
+}
+
+// A header field of an item: its title, then the column's word.
+void kopffeld(Ausgabe& aus, QByteArrayView kopf, QByteArrayView wort)
+{
+    char* z = aus.platz(2 * (kopf.size() + wort.size()) + 3);
+    *z++ = '"';
+    z = verdoppelt(verdoppelt(z, kopf), wort);
     *z++ = '"';
     *z++ = ';';
     aus.weiter(z);
@@ -119,33 +140,46 @@ void merkmalspostenAnhaengen(std::vector<Spaltenposten>& liste, const Fragenlist
         liste.push_back(spaltenposten(4, 10, k, e.at(3 + 12 * (k - 1)).toUtf8(), false, MerkmalSkala));
 }
 
-std::vector<Spaltenposten> allePosten(const Fragenliste& eintrag41)
-{
-    // The catalogue's columns are the same in every export.
-    static const std::vector<Spaltenposten> katalog = [] {
-        std::vector<Spaltenposten> k;
-        k.reserve(KatalogpostenAnzahl);
-        for (const Katalogposten& p : Katalogspalten)
-            k.push_back(spaltenposten(p.abschnitt, p.frage, p.merkmal, p.titel, p.gruppe, p.skala));
-        return k;
-    }();
-    std::vector<Spaltenposten> liste;
-    liste.reserve(KatalogpostenAnzahl + 16);
-    liste = katalog;
-    merkmalspostenAnhaengen(liste, eintrag41);
-    return liste;
-}
+// The items of the columns in their order: the catalogue's, the same in
+// every export and made once, then the user-defined ones of entry 41.
+class Spalten {
+public:
+    explicit Spalten(const Fragenliste& eintrag41)
+    {
+        static const std::vector<Spaltenposten> katalog = [] {
+            std::vector<Spaltenposten> k;
+            k.reserve(KatalogpostenAnzahl);
+            for (const Katalogposten& p : Katalogspalten)
+                k.push_back(spaltenposten(p.abschnitt, p.frage, p.merkmal, p.titel, p.gruppe, p.skala));
+            return k;
+        }();
+        merkmalspostenAnhaengen(m_merkmale, eintrag41);
+        m_posten.reserve(katalog.size() + m_merkmale.size());
+        for (const Spaltenposten& p : katalog)
+            m_posten.push_back(&p);
+        for (const Spaltenposten& p : m_merkmale)
+            m_posten.push_back(&p);
+    }
+    Spalten(const Spalten&) = delete;
+    Spalten& operator=(const Spalten&) = delete;
 
-void kopfzeile(Ausgabe& z, const std::vector<Spaltenposten>& posten, const Formtexte& form)
+    const std::vector<const Spaltenposten*>& posten() const { return m_posten; }
+
+private:
+    std::vector<Spaltenposten> m_merkmale;
+    std::vector<const Spaltenposten*> m_posten;
+};
+
+void kopfzeile(Ausgabe& z, const std::vector<const Spaltenposten*>& posten, const Formtexte& form)
 {
     feld(z, "Index");
     for (const Beschreibungsspalte& s : Beschreibungsspalten)
         feld(z, s.beschriftung ? form.beschriftung(QLatin1String(s.beschriftung)).toUtf8() : QByteArray(s.kopf));
-    for (const Spaltenposten& p : posten) {
-        feld(z, p.kopf + "Kurzbewertung");
-        if (!p.gruppe)
-            feld(z, p.kopf + "Detailbewertung");
-        feld(z, p.kopf + "Bemerkung");
+    for (const Spaltenposten* p : posten) {
+        kopffeld(z, p->kopf, "Kurzbewertung");
+        if (!p->gruppe)
+            kopffeld(z, p->kopf, "Detailbewertung");
+        kopffeld(z, p->kopf, "Bemerkung");
     }
     z.anhaengen("\r\n");
 }
@@ -167,7 +201,7 @@ void auswahlfeld(Ausgabe& z, QByteArrayView wert, const QList<QByteArray>& eintr
 // the fields then take their values by the places of their tags.
 class Zeilenschreiber {
 public:
-    Zeilenschreiber(const std::vector<Spaltenposten>& posten, const Formtexte& form)
+    Zeilenschreiber(const std::vector<const Spaltenposten*>& posten, const Formtexte& form)
         : m_posten(posten), m_beschreibung(beschreibungstags())
     {
         for (const Beschreibungsspalte& s : Beschreibungsspalten) {
@@ -178,13 +212,14 @@ public:
             m_auswahllisten.push_back(eintraege);
         }
         std::array<QList<QByteArray>, 4> namen;
-        for (const Spaltenposten& p : posten) {
-            QList<QByteArray>& n = namen[p.abschnitt - 1];
+        for (const Spaltenposten* p : posten) {
+            QList<QByteArray>& n = namen[p->abschnitt - 1];
             m_plaetze.push_back({int(n.size()), int(n.size() + 1), int(n.size() + 2)});
-            n << p.antwort << p.intensitaet << p.bemerkung;
+            n << p->antwort << p->intensitaet << p->bemerkung;
         }
-        for (int s = 0; s < 4; ++s)
-            m_abschnitte.emplace_back(namen[s]);
+        m_abschnitte.reserve(namen.size());
+        for (const QList<QByteArray>& n : namen)
+            m_abschnitte.emplace_back(n);
     }
 
     void schreiben(Ausgabe& z, int position, const Taetigkeitsprofil& t)
@@ -207,7 +242,7 @@ public:
         for (int s = 0; s < 4; ++s)
             m_abschnitte[s].lesen(t[s + 1]);
         for (size_t i = 0; i < m_posten.size(); ++i) {
-            const Spaltenposten& p = m_posten[i];
+            const Spaltenposten& p = *m_posten[i];
             const Tagverzeichnis& tags = m_abschnitte[p.abschnitt - 1];
             const QByteArrayView antwort = tags.wert(m_plaetze[i][0]);
             if (antwort.isEmpty())
@@ -230,7 +265,7 @@ private:
         return namen;
     }
 
-    const std::vector<Spaltenposten>& m_posten;
+    const std::vector<const Spaltenposten*>& m_posten;
     std::vector<std::array<int, 3>> m_plaetze;  // answer, intensity, remark of each item
     std::vector<QList<QByteArray>> m_auswahllisten;  // by description column, as UTF-8
     Tagverzeichnis m_beschreibung;
@@ -340,7 +375,8 @@ private:
 QByteArrayList datenexportTeile(const Taetigkeitsliste& taetigkeiten, const Fragenliste& eintrag41,
                                 const Formtexte& form)
 {
-    const std::vector<Spaltenposten> posten = allePosten(eintrag41);
+    const Spalten spalten(eintrag41);
+    const std::vector<const Spaltenposten*>& posten = spalten.posten();
     Zeilenschreiber zeilen(posten, form);
     Ausgabe anfang;
     anfang.anhaengen("\xEF\xBB\xBF");
