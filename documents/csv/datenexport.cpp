@@ -14,6 +14,7 @@
 #include <condition_variable>
 #include <exception>
 #include <memory>
+#include <new>
 #include <mutex>
 #include <optional>
 #include <vector>
@@ -326,11 +327,15 @@ private:
     {
         if (bau->m_naechstes.load() >= bau->m_stuecke || bau->m_nochZuStarten.fetch_sub(1) <= 0)
             return;
-        // A pool whose threads are all busy takes no helper: the others do its share.
-        QThreadPool::globalInstance()->tryStart([bau] {
-            helferStarten(bau);
-            bau->arbeiten();
-        });
+        // A pool whose threads are all busy takes no helper, nor does a lack
+        // of memory for one: the others do its share.
+        try {
+            QThreadPool::globalInstance()->tryStart([bau] {
+                helferStarten(bau);
+                bau->arbeiten();
+            });
+        } catch (const std::bad_alloc&) {
+        }
     }
 
     // Takes pieces until none is left; an exception ends the piece, and is
