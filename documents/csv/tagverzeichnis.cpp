@@ -1,8 +1,13 @@
 #include "documents/csv/tagverzeichnis.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstdint>
 #include <cstring>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 size_t qHash(Tagverzeichnis::Name name, size_t seed) noexcept
 {
@@ -24,12 +29,87 @@ size_t qHash(Tagverzeichnis::Name name, size_t seed) noexcept
     return size_t(h);
 }
 
-Tagverzeichnis::Tagverzeichnis(const QList<QByteArray>& namen)
-    : m_namen(namen), m_gefragt(namen.size()), m_fund(size_t(namen.size())), m_nachfolger(size_t(namen.size()), -1)
+namespace {
+
+std::uint64_t wort(const char* p)
 {
-    m_plaetze.reserve(m_namen.size());
-    for (int i = 0; i < m_namen.size(); ++i)
-        m_plaetze.insert(Name{m_namen.at(i)}, i);  // a name given twice keeps its first place
+    std::uint64_t w;
+    std::memcpy(&w, p, 8);
+    return w;
+}
+
+std::uint32_t halbwort(const char* p)
+{
+    std::uint32_t w;
+    std::memcpy(&w, p, 4);
+    return w;
+}
+
+// Whether the n >= 1 bytes at a and b are the same. Tags are some 20 to 40
+// bytes: a few blocks settle it, with no call of memcmp, the last block
+// overlapping the one before instead of a tail loop. It must be inlined, or
+// the call costs what it saves.
+inline bool gleich(const char* a, const char* b, qsizetype n)
+{
+#if defined(__SSE2__)
+    // Sixteen bytes at a time, as memcmp would, without its call.
+    if (n >= 16) {
+        const auto block = [](const char* p) { return _mm_loadu_si128(reinterpret_cast<const __m128i*>(p)); };
+        __m128i gleiche = _mm_cmpeq_epi8(block(a + n - 16), block(b + n - 16));
+        for (qsizetype k = 0; k < n - 16; k += 16)
+            gleiche = _mm_and_si128(gleiche, _mm_cmpeq_epi8(block(a + k), block(b + k)));
+        return _mm_movemask_epi8(gleiche) == 0xFFFF;
+    }
+#endif
+    if (n >= 8) {
+        std::uint64_t unterschied = wort(a + n - 8) ^ wort(b + n - 8);
+        for (qsizetype k = 0; k < n - 8; k += 8)
+            unterschied |= wort(a + k) ^ wort(b + k);
+        return unterschied == 0;
+    }
+    if (n >= 4)
+        return ((halbwort(a) ^ halbwort(b)) | (halbwort(a + n - 4) ^ halbwort(b + n - 4))) == 0;
+    // One to three bytes: the first, the middle and the last are all of them.
+    return a[0] == b[0] && a[n / 2] == b[n / 2] && a[n - 1] == b[n - 1];
+}
+
+// The first "<" in [von, bis), nullptr if there is none. Most values are a
+// few bytes long: a test of the next eight bytes at once finds their end
+// before a call of memchr would have started; longer values are left to memchr.
+inline const char* naechstesAuf(const char* von, const char* bis)
+{
+    // The byte order makes the lowest bit the first byte.
+    if (std::endian::native == std::endian::little && bis - von >= 8) {
+        // A byte of x is 0 where the word holds "<"; the lowest bit set in
+        // (x - 0x01…) & ~x & 0x80… marks the first such byte (higher ones
+        // may be false, as the subtraction borrows).
+        const std::uint64_t x = wort(von) ^ 0x3C3C3C3C3C3C3C3Cull;
+        const std::uint64_t treffer = (x - 0x0101010101010101ull) & ~x & 0x8080808080808080ull;
+        if (treffer)
+            return von + std::countr_zero(treffer) / 8;
+        von += 8;
+    }
+    return von < bis ? static_cast<const char*>(std::memchr(von, '<', size_t(bis - von))) : nullptr;
+}
+
+}  // namespace
+
+Tagverzeichnis::Tagverzeichnis(const QList<QByteArray>& namen) : m_gefragt(namen.size()), m_fund(size_t(namen.size()))
+{
+    m_plaetze.reserve(namen.size());
+    m_schluesse.reserve(namen.size());
+    m_orte.reserve(size_t(namen.size()));
+    for (const QByteArray& name : namen) {
+        m_schluesse.append("</" + name + '>');
+        const QByteArray& schluss = m_schluesse.constLast();
+        m_orte.push_back({schluss.constData(), name.size()});
+        const Name key{QByteArrayView(schluss.constData() + 2, name.size())};
+        const int p = int(m_orte.size() - 1);
+        if (const auto erster = m_plaetze.constFind(key); erster != m_plaetze.cend())
+            m_doppelt.push_back({p, *erster});  // found by its first place, read at both
+        else
+            m_plaetze.insert(key, p);
+    }
 }
 
 int Tagverzeichnis::platz(QByteArrayView name) const
@@ -43,10 +123,12 @@ int Tagverzeichnis::ortDesNamens(QByteArrayView name)
     const auto gefunden = m_plaetze.constFind(Name{name});
     if (gefunden != m_plaetze.cend())
         return *gefunden;
-    const int p = int(m_namen.size());
-    m_namen.append(name.toByteArray());
-    m_plaetze.insert(Name{m_namen.constLast()}, p);
-    m_nachfolger.push_back(-1);
+    const int p = int(m_orte.size());
+    // The bytes of a QByteArray stay where they are when the list grows.
+    m_schluesse.append("</" + name.toByteArray() + '>');
+    const char* schluss = m_schluesse.constLast().constData();
+    m_orte.push_back({schluss, name.size()});
+    m_plaetze.insert(Name{QByteArrayView(schluss + 2, name.size())}, p);
     return p;
 }
 
@@ -73,11 +155,11 @@ void Tagverzeichnis::lesen(const QByteArray& datenstring)
         int p = -1;
         const char* zu = nullptr;
         if (erwartet >= 0) {
-            const QByteArray& name = m_namen.at(erwartet);
-            const qsizetype n = name.size();
-            if (ende - auf > n + 1 && auf[n + 1] == '>' && std::memcmp(auf + 1, name.constData(), size_t(n)) == 0) {
+            // "name>" is the closing tag without its "</".
+            const Ort& o = m_orte[size_t(erwartet)];
+            if (ende - auf > o.laenge + 1 && gleich(auf + 1, o.schluss + 2, o.laenge + 1)) {
                 p = erwartet;
-                zu = auf + n + 1;
+                zu = auf + o.laenge + 1;
             }
         }
         if (!zu) {
@@ -95,9 +177,10 @@ void Tagverzeichnis::lesen(const QByteArray& datenstring)
             }
             p = ortDesNamens(QByteArrayView(auf + 1, zu));
         }
-        (vorher >= 0 ? m_nachfolger[size_t(vorher)] : m_erster) = p;
+        (vorher >= 0 ? m_orte[size_t(vorher)].nachfolger : m_erster) = p;
         vorher = p;
-        erwartet = m_nachfolger[size_t(p)];
+        const Ort& ort = m_orte[size_t(p)];
+        erwartet = ort.nachfolger;
 
         i = zu + 1;
         const bool gefragt = p < m_gefragt;
@@ -106,13 +189,11 @@ void Tagverzeichnis::lesen(const QByteArray& datenstring)
         // Mostly the value is followed by its own closing tag: take it here,
         // so it needs no lookup of its own. No tag stands between the two, so
         // closing tags are still taken in the order of the string.
-        const char* naechster = suchen(i, ende, '<');
+        const char* naechster = naechstesAuf(i, ende);
         if (!naechster)
             break;
-        const QByteArrayView name(auf + 1, zu);
-        const qsizetype laenge = name.size() + 3;
-        if (ende - naechster >= laenge && naechster[1] == '/' && naechster[laenge - 1] == '>' &&
-            std::memcmp(naechster + 2, name.data(), size_t(name.size())) == 0) {
+        const qsizetype laenge = ort.laenge + 3;
+        if (ende - naechster >= laenge && gleich(naechster, ort.schluss, laenge)) {
             if (gefragt && m_fund[size_t(p)].schluss < 0)
                 m_fund[size_t(p)].schluss = naechster - d;
             i = naechster + laenge;
@@ -120,6 +201,8 @@ void Tagverzeichnis::lesen(const QByteArray& datenstring)
             i = naechster;
         }
     }
+    for (const auto& [p, erster] : m_doppelt)
+        m_fund[size_t(p)] = m_fund[size_t(erster)];
 }
 
 QByteArrayView Tagverzeichnis::wert(int platz) const

@@ -646,3 +646,32 @@ TEST(Tagverzeichnis, StringsInChangingOrderAgreeWithDatenAusString)
                 << "string " << s.constData() << " name " << name.constData();
     }
 }
+
+// The names are compared in blocks and the end of a value is looked for a
+// word at a time: names of every length around those block sizes, names
+// that differ only in their last byte, strings that end inside a tag or
+// inside a value, and a name asked for twice.
+TEST(Tagverzeichnis, NamesOfEveryLengthAndStringsCutAnywhere)
+{
+    QList<QByteArray> namen;
+    for (int laenge = 1; laenge <= 40; ++laenge) {
+        namen << QByteArray(laenge, 'n');
+        namen << QByteArray(laenge - 1, 'n') + 'm';  // shares all but the last byte
+    }
+    QByteArray voll;
+    for (int k = 0; k < namen.size(); k += 3)  // every third name, the others stay missing
+        voll += "<" + namen[k] + ">" + QByteArray(k % 19, 'w') + "</" + namen[k] + ">";
+    voll += "<" + namen[5] + ">bis zum Ende ohne Schluss";
+
+    Tagverzeichnis t(namen + QList<QByteArray>{namen[0], namen[7]});
+    for (qsizetype schnitt = 0; schnitt <= voll.size(); ++schnitt) {
+        const QByteArray s = voll.left(schnitt);
+        t.lesen(s);
+        for (const QByteArray& name : namen)
+            ASSERT_EQ(t.wert(t.platz(name)).toByteArray(), DatenAusString(s, name))
+                << "string " << s.constData() << " name " << name.constData();
+        // A name given twice reads the same value at both its places.
+        ASSERT_EQ(t.wert(int(namen.size())), t.wert(0));
+        ASSERT_EQ(t.wert(int(namen.size()) + 1), t.wert(7));
+    }
+}
