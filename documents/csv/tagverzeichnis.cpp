@@ -128,6 +128,7 @@ int Tagverzeichnis::ortDesNamens(QByteArrayView name)
     m_schluesse.append("</" + name.toByteArray() + '>');
     const char* schluss = m_schluesse.constLast().constData();
     m_orte.push_back({schluss, name.size()});
+    m_fund.emplace_back();
     m_plaetze.insert(Name{QByteArrayView(schluss + 2, name.size())}, p);
     return p;
 }
@@ -141,11 +142,17 @@ void Tagverzeichnis::lesen(const QByteArray& datenstring)
     const auto suchen = [](const char* von, const char* bis, char c) {
         return static_cast<const char*>(std::memchr(von, c, size_t(bis - von)));
     };
+    // In locals: the compiler cannot tell that the stores below leave the
+    // members alone and would load them again for every tag. Only a name met
+    // for the first time moves them.
+    Ort* orte = m_orte.data();
+    Fundstellen* fund = m_fund.data();
 
     // Every "<...>" whose inside holds neither "<" nor ">" is a tag: the last
     // "<" before a ">" opens it.
     const char* i = d;
     int vorher = -1;          // place of the opening tag before, -1 at the start
+    int* folge = &m_erster;   // where the place of the next opening tag is noted
     int erwartet = m_erster;  // the place guessed for the next opening tag
     while (i < ende) {
         const char* auf = *i == '<' ? i : suchen(i, ende, '<');
@@ -156,7 +163,7 @@ void Tagverzeichnis::lesen(const QByteArray& datenstring)
         const char* zu = nullptr;
         if (erwartet >= 0) {
             // "name>" is the closing tag without its "</".
-            const Ort& o = m_orte[size_t(erwartet)];
+            const Ort& o = orte[erwartet];
             if (ende - auf > o.laenge + 1 && gleich(auf + 1, o.schluss + 2, o.laenge + 1)) {
                 p = erwartet;
                 zu = auf + o.laenge + 1;
@@ -170,22 +177,27 @@ void Tagverzeichnis::lesen(const QByteArray& datenstring)
                 auf = spaeter;
             if (auf[1] == '/') {
                 const int s = platz(QByteArrayView(auf + 2, zu));
-                if (s >= 0 && m_fund[size_t(s)].schluss < 0)
-                    m_fund[size_t(s)].schluss = auf - d;
+                if (s >= 0 && fund[s].schluss < 0)
+                    fund[s].schluss = auf - d;
                 i = zu + 1;
                 continue;
             }
             p = ortDesNamens(QByteArrayView(auf + 1, zu));
+            orte = m_orte.data();
+            fund = m_fund.data();
+            if (vorher >= 0)
+                folge = &orte[vorher].nachfolger;
         }
-        (vorher >= 0 ? m_orte[size_t(vorher)].nachfolger : m_erster) = p;
+        *folge = p;
         vorher = p;
-        const Ort& ort = m_orte[size_t(p)];
+        const Ort& ort = orte[p];
+        folge = &orte[p].nachfolger;
         erwartet = ort.nachfolger;
 
         i = zu + 1;
-        const bool gefragt = p < m_gefragt;
-        if (gefragt && m_fund[size_t(p)].wertAnfang < 0)
-            m_fund[size_t(p)].wertAnfang = i - d;
+        Fundstellen& f = fund[p];
+        if (f.wertAnfang < 0)
+            f.wertAnfang = i - d;
         // Mostly the value is followed by its own closing tag: take it here,
         // so it needs no lookup of its own. No tag stands between the two, so
         // closing tags are still taken in the order of the string.
@@ -194,8 +206,8 @@ void Tagverzeichnis::lesen(const QByteArray& datenstring)
             break;
         const qsizetype laenge = ort.laenge + 3;
         if (ende - naechster >= laenge && gleich(naechster, ort.schluss, laenge)) {
-            if (gefragt && m_fund[size_t(p)].schluss < 0)
-                m_fund[size_t(p)].schluss = naechster - d;
+            if (f.schluss < 0)
+                f.schluss = naechster - d;
             i = naechster + laenge;
         } else {
             i = naechster;
@@ -207,7 +219,7 @@ void Tagverzeichnis::lesen(const QByteArray& datenstring)
 
 QByteArrayView Tagverzeichnis::wert(int platz) const
 {
-    if (platz < 0 || size_t(platz) >= m_fund.size())
+    if (platz < 0 || platz >= m_gefragt)
         return {};
     const Fundstellen& f = m_fund[size_t(platz)];
     if (f.wertAnfang < 0 || f.schluss <= f.wertAnfang)

@@ -67,7 +67,7 @@ private:
     QHash<Name, int> m_plaetze;
     qsizetype m_gefragt;  // the places below are those of the names asked for
     QByteArray m_daten;   // shared with the caller's string, never changed
-    std::vector<Fundstellen> m_fund;  // by place of a name asked for
+    std::vector<Fundstellen> m_fund;  // by place of any name met
     std::vector<Ort> m_orte;          // by place of any name met
     // A name asked for at more than one place: each later place with the
     // first, whose values it takes after each string read.
