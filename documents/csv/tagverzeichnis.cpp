@@ -136,7 +136,9 @@ int Tagverzeichnis::ortDesNamens(QByteArrayView name)
 void Tagverzeichnis::lesen(const QByteArray& datenstring)
 {
     m_daten = datenstring;
-    std::fill(m_fund.begin(), m_fund.end(), Fundstellen{});
+    // Only the places asked for are ever read back: those of the other names
+    // are written but need no clearing.
+    std::fill(m_fund.begin(), m_fund.begin() + m_gefragt, Fundstellen{});
     const char* d = m_daten.constData();
     const char* ende = d + m_daten.size();
     const auto suchen = [](const char* von, const char* bis, char c) {
@@ -159,16 +161,22 @@ void Tagverzeichnis::lesen(const QByteArray& datenstring)
         if (!auf)
             break;
 
+        // Whether the opening tag of the place stands at auf; "name>" is its
+        // closing tag without the "</".
+        const auto oeffnet = [&](int platz) {
+            const Ort& o = orte[platz];
+            return ende - auf > o.laenge + 1 && gleich(auf + 1, o.schluss + 2, o.laenge + 1);
+        };
         int p = -1;
-        const char* zu = nullptr;
-        if (erwartet >= 0) {
-            // "name>" is the closing tag without its "</".
-            const Ort& o = orte[erwartet];
-            if (ende - auf > o.laenge + 1 && gleich(auf + 1, o.schluss + 2, o.laenge + 1)) {
-                p = erwartet;
-                zu = auf + o.laenge + 1;
-            }
-        }
+        if (erwartet >= 0 && oeffnet(erwartet))
+            p = erwartet;
+        // A tag that the string before left out, as a feature not ticked
+        // there: often its place is the next one after the tag before, as the
+        // names are given and met in the order in which strings hold them.
+        else if (const int naechsterPlatz = vorher + 1;
+                 naechsterPlatz != erwartet && naechsterPlatz < int(m_orte.size()) && oeffnet(naechsterPlatz))
+            p = naechsterPlatz;
+        const char* zu = p >= 0 ? auf + orte[p].laenge + 1 : nullptr;
         if (!zu) {
             zu = suchen(auf + 1, ende, '>');
             if (!zu)
@@ -177,8 +185,8 @@ void Tagverzeichnis::lesen(const QByteArray& datenstring)
                 auf = spaeter;
             if (auf[1] == '/') {
                 const int s = platz(QByteArrayView(auf + 2, zu));
-                if (s >= 0 && fund[s].schluss < 0)
-                    fund[s].schluss = auf - d;
+                if (s >= 0 && !fund[s].schluss)
+                    fund[s].schluss = auf;
                 i = zu + 1;
                 continue;
             }
@@ -196,8 +204,8 @@ void Tagverzeichnis::lesen(const QByteArray& datenstring)
 
         i = zu + 1;
         Fundstellen& f = fund[p];
-        if (f.wertAnfang < 0)
-            f.wertAnfang = i - d;
+        if (!f.wert)
+            f.wert = i;
         // Mostly the value is followed by its own closing tag: take it here,
         // so it needs no lookup of its own. No tag stands between the two, so
         // closing tags are still taken in the order of the string.
@@ -206,8 +214,8 @@ void Tagverzeichnis::lesen(const QByteArray& datenstring)
             break;
         const qsizetype laenge = ort.laenge + 3;
         if (ende - naechster >= laenge && gleich(naechster, ort.schluss, laenge)) {
-            if (f.schluss < 0)
-                f.schluss = naechster - d;
+            if (!f.schluss)
+                f.schluss = naechster;
             i = naechster + laenge;
         } else {
             i = naechster;
@@ -222,7 +230,7 @@ QByteArrayView Tagverzeichnis::wert(int platz) const
     if (platz < 0 || platz >= m_gefragt)
         return {};
     const Fundstellen& f = m_fund[size_t(platz)];
-    if (f.wertAnfang < 0 || f.schluss <= f.wertAnfang)
+    if (!f.wert || !f.schluss || f.schluss <= f.wert)
         return {};
-    return QByteArrayView(m_daten.constData() + f.wertAnfang, f.schluss - f.wertAnfang);
+    return QByteArrayView(f.wert, f.schluss);
 }

@@ -42,9 +42,10 @@ public:
     };
 
 private:
+    // Pointers into m_daten, null while not found.
     struct Fundstellen {
-        qsizetype wertAnfang = -1;  // just after the first "<name>"
-        qsizetype schluss = -1;     // start of the first "</name>"
+        const char* wert = nullptr;     // just after the first "<name>"
+        const char* schluss = nullptr;  // start of the first "</name>"
     };
     // The place of any name met so far; a name met for the first time gets
     // the next free place after the names asked for.
