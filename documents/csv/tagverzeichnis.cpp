@@ -55,8 +55,11 @@ inline bool gleich(const char* a, const char* b, qsizetype n)
     // Sixteen bytes at a time, as memcmp would, without its call.
     if (n >= 16) {
         const auto block = [](const char* p) { return _mm_loadu_si128(reinterpret_cast<const __m128i*>(p)); };
-        __m128i gleiche = _mm_cmpeq_epi8(block(a + n - 16), block(b + n - 16));
-        for (qsizetype k = 0; k < n - 16; k += 16)
+        // The first and the last block cover up to 32 bytes; only longer
+        // names need the blocks between.
+        __m128i gleiche = _mm_and_si128(_mm_cmpeq_epi8(block(a), block(b)),
+                                        _mm_cmpeq_epi8(block(a + n - 16), block(b + n - 16)));
+        for (qsizetype k = 16; k < n - 16; k += 16)
             gleiche = _mm_and_si128(gleiche, _mm_cmpeq_epi8(block(a + k), block(b + k)));
         return _mm_movemask_epi8(gleiche) == 0xFFFF;
     }
