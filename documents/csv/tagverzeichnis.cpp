@@ -77,21 +77,19 @@ inline bool gleich(const char* a, const char* b, qsizetype n)
 }
 
 // The first "<" in [von, bis), nullptr if there is none. Most values are a
-// few bytes long: a test of the next eight bytes at once finds their end
-// before a call of memchr would have started; longer values are left to memchr.
+// few bytes long: one test of the next sixteen bytes finds their end before
+// a call of memchr would have started; longer values are left to memchr.
 inline const char* naechstesAuf(const char* von, const char* bis)
 {
-    // The byte order makes the lowest bit the first byte.
-    if (std::endian::native == std::endian::little && bis - von >= 8) {
-        // A byte of x is 0 where the word holds "<"; the lowest bit set in
-        // (x - 0x01…) & ~x & 0x80… marks the first such byte (higher ones
-        // may be false, as the subtraction borrows).
-        const std::uint64_t x = wort(von) ^ 0x3C3C3C3C3C3C3C3Cull;
-        const std::uint64_t treffer = (x - 0x0101010101010101ull) & ~x & 0x8080808080808080ull;
+#if defined(__SSE2__)
+    if (bis - von >= 16) {
+        const __m128i block = _mm_loadu_si128(reinterpret_cast<const __m128i*>(von));
+        const int treffer = _mm_movemask_epi8(_mm_cmpeq_epi8(block, _mm_set1_epi8('<')));
         if (treffer)
-            return von + std::countr_zero(treffer) / 8;
-        von += 8;
+            return von + std::countr_zero(unsigned(treffer));
+        von += 16;
     }
+#endif
     return von < bis ? static_cast<const char*>(std::memchr(von, '<', size_t(bis - von))) : nullptr;
 }
 
