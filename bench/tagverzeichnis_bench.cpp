@@ -1,7 +1,10 @@
 // Reading the sections of everyday records with one Tagverzeichnis per
-// section, as the export does. The iteration count is fixed so that runs
-// under cachegrind (--cache-sim=no) count the same work each time; the
-// counter "ns_je_Tag" is the time per opening tag read.
+// section, as the export does, asking for the tags of the first record. The
+// iteration count is fixed so that runs under valgrind count the same work
+// each time, e.g. the instructions of reading alone with
+//   valgrind --tool=callgrind --toggle-collect='Tagverzeichnis::lesen*'
+//     quendra_bench --benchmark_filter=Tagverzeichnis
+// The counter "Zeit_je_Tag" is the time per opening tag read.
 
 #include "bench/erfassungen.h"
 #include "documents/csv/tagverzeichnis.h"
@@ -31,11 +34,11 @@ void BM_Tagverzeichnis_Alltag(benchmark::State& state)
     constexpr int Abschnitte = 5;  // the description and the four sections of questions
     const Taetigkeitsliste liste = Erfassungen(Alltag, 100);
     std::vector<Tagverzeichnis> verzeichnisse;
-    qsizetype tage = 0;
+    qsizetype tags = 0;  // opening tags in all sections read, once over the list
     for (int s = 0; s < Abschnitte; ++s) {
         verzeichnisse.emplace_back(tagnamen(liste.front()[s]));
         for (const Taetigkeitsprofil& t : liste)
-            tage += tagnamen(t[s]).size();
+            tags += tagnamen(t[s]).size();
     }
     for (auto _ : state) {
         for (const Taetigkeitsprofil& t : liste)
@@ -44,10 +47,9 @@ void BM_Tagverzeichnis_Alltag(benchmark::State& state)
                 benchmark::DoNotOptimize(verzeichnisse[size_t(s)].wert(0).data());
             }
     }
-    state.counters["ns_je_Tag"] =
-        benchmark::Counter(double(tage) * double(state.iterations()) * 1e-9,
-                           benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
-    state.counters["Tage_je_Taetigkeit"] = double(tage) / double(liste.size());
+    state.counters["Zeit_je_Tag"] = benchmark::Counter(double(tags) * double(state.iterations()),
+                                                       benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    state.counters["Tags_je_Taetigkeit"] = double(tags) / double(liste.size());
 }
 BENCHMARK(BM_Tagverzeichnis_Alltag)->Iterations(200)->Unit(benchmark::kMicrosecond);
 
