@@ -97,19 +97,28 @@ inline const char* naechstesAuf(const char* von, const char* bis)
 
 Tagverzeichnis::Tagverzeichnis(const QList<QByteArray>& namen) : m_gefragt(namen.size()), m_fund(size_t(namen.size()))
 {
+    // The closing tags of the names asked for, one after the other in a
+    // single block: documents make a Tagverzeichnis for every table, and one
+    // allocation costs less than one per name.
+    qsizetype gesamt = 0;
+    for (const QByteArray& name : namen)
+        gesamt += name.size() + 3;
+    m_schluesse.reserve(gesamt);
+    for (const QByteArray& name : namen)
+        m_schluesse.append("</").append(name).append('>');
+
     m_plaetze.reserve(namen.size());
-    m_schluesse.reserve(namen.size());
     m_orte.reserve(size_t(namen.size()));
+    const char* schluss = m_schluesse.constData();
     for (const QByteArray& name : namen) {
-        m_schluesse.append("</" + name + '>');
-        const QByteArray& schluss = m_schluesse.constLast();
-        m_orte.push_back({schluss.constData(), name.size()});
-        const Name key{QByteArrayView(schluss.constData() + 2, name.size())};
-        const int p = int(m_orte.size() - 1);
+        const int p = int(m_orte.size());
+        m_orte.push_back({schluss, name.size()});
+        const Name key{QByteArrayView(schluss + 2, name.size())};
         if (const auto erster = m_plaetze.constFind(key); erster != m_plaetze.cend())
             m_doppelt.push_back({p, *erster});  // found by its first place, read at both
         else
             m_plaetze.insert(key, p);
+        schluss += name.size() + 3;
     }
 }
 
@@ -126,8 +135,8 @@ int Tagverzeichnis::ortDesNamens(QByteArrayView name)
         return *gefunden;
     const int p = int(m_orte.size());
     // The bytes of a QByteArray stay where they are when the list grows.
-    m_schluesse.append("</" + name.toByteArray() + '>');
-    const char* schluss = m_schluesse.constLast().constData();
+    m_weitereSchluesse.append("</" + name.toByteArray() + '>');
+    const char* schluss = m_weitereSchluesse.constLast().constData();
     m_orte.push_back({schluss, name.size()});
     m_fund.emplace_back();
     m_plaetze.insert(Name{QByteArrayView(schluss + 2, name.size())}, p);
@@ -199,8 +208,8 @@ void Tagverzeichnis::lesen(const QByteArray& datenstring)
         }
         *folge = p;
         vorher = p;
-        const Ort& ort = orte[p];
-        folge = &orte[p].nachfolger;
+        Ort& ort = orte[p];
+        folge = &ort.nachfolger;
         erwartet = ort.nachfolger;
 
         i = zu + 1;

@@ -55,7 +55,7 @@ private:
     // compare with (its name is the same bytes after "</"), and the guess
     // for the opening tag that follows.
     struct Ort {
-        const char* schluss;  // "</name>", owned by m_schluesse
+        const char* schluss;  // "</name>"
         qsizetype laenge;     // of the name
         // Strings of the same kind hold their tags mostly in the same order,
         // with a few tags more or less in between: the place of the opening
@@ -63,8 +63,10 @@ private:
         int nachfolger = -1;
     };
     // The closing tags of the names asked for, then those of the other names
-    // met in the strings read; they own the bytes the keys and places point to.
-    QList<QByteArray> m_schluesse;
+    // met in the strings read; they own the bytes the keys and places point
+    // to, and neither of them changes a byte once written.
+    QByteArray m_schluesse;
+    QList<QByteArray> m_weitereSchluesse;
     QHash<Name, int> m_plaetze;
     qsizetype m_gefragt;  // the places below are those of the names asked for
     QByteArray m_daten;   // shared with the caller's string, never changed
