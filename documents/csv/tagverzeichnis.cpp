@@ -93,6 +93,16 @@ inline const char* naechstesAuf(const char* von, const char* bis)
     return von < bis ? static_cast<const char*>(std::memchr(von, '<', size_t(bis - von))) : nullptr;
 }
 
+// Writes "</name>" at `ziel`, returns the end.
+char* schlusstagSchreiben(QByteArrayView name, char* ziel)
+{
+    *ziel++ = '<';
+    *ziel++ = '/';
+    ziel = std::copy(name.begin(), name.end(), ziel);
+    *ziel++ = '>';
+    return ziel;
+}
+
 }  // namespace
 
 Tagverzeichnis::Tagverzeichnis(const QList<QByteArray>& namen) : m_gefragt(namen.size()), m_fund(size_t(namen.size()))
@@ -103,9 +113,10 @@ Tagverzeichnis::Tagverzeichnis(const QList<QByteArray>& namen) : m_gefragt(namen
     qsizetype gesamt = 0;
     for (const QByteArray& name : namen)
         gesamt += name.size() + 3;
-    m_schluesse.reserve(gesamt);
+    m_schluesse = QByteArray(gesamt, Qt::Uninitialized);
+    char* z = m_schluesse.data();
     for (const QByteArray& name : namen)
-        m_schluesse.append("</").append(name).append('>');
+        z = schlusstagSchreiben(name, z);
 
     m_plaetze.reserve(namen.size());
     m_orte.reserve(size_t(namen.size()));
@@ -113,11 +124,13 @@ Tagverzeichnis::Tagverzeichnis(const QList<QByteArray>& namen) : m_gefragt(namen
     for (const QByteArray& name : namen) {
         const int p = int(m_orte.size());
         m_orte.push_back({schluss, name.size()});
-        const Name key{QByteArrayView(schluss + 2, name.size())};
-        if (const auto erster = m_plaetze.constFind(key); erster != m_plaetze.cend())
-            m_doppelt.push_back({p, *erster});  // found by its first place, read at both
+        // One lookup for both cases: operator[] adds a name not there yet.
+        const qsizetype bekannt = m_plaetze.size();
+        int& platz = m_plaetze[Name{QByteArrayView(schluss + 2, name.size())}];
+        if (m_plaetze.size() > bekannt)
+            platz = p;
         else
-            m_plaetze.insert(key, p);
+            m_doppelt.push_back({p, platz});  // found by its first place, read at both
         schluss += name.size() + 3;
     }
 }
@@ -135,7 +148,9 @@ int Tagverzeichnis::ortDesNamens(QByteArrayView name)
         return *gefunden;
     const int p = int(m_orte.size());
     // The bytes of a QByteArray stay where they are when the list grows.
-    m_weitereSchluesse.append("</" + name.toByteArray() + '>');
+    QByteArray schlusstag(name.size() + 3, Qt::Uninitialized);
+    schlusstagSchreiben(name, schlusstag.data());
+    m_weitereSchluesse.append(schlusstag);
     const char* schluss = m_weitereSchluesse.constLast().constData();
     m_orte.push_back({schluss, name.size()});
     m_fund.emplace_back();
