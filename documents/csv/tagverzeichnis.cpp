@@ -1,8 +1,13 @@
 #include "documents/csv/tagverzeichnis.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstdint>
 #include <cstring>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 size_t qHash(Tagverzeichnis::Name name, size_t seed) noexcept
 {
@@ -24,12 +29,110 @@ size_t qHash(Tagverzeichnis::Name name, size_t seed) noexcept
     return size_t(h);
 }
 
-Tagverzeichnis::Tagverzeichnis(const QList<QByteArray>& namen)
-    : m_namen(namen), m_gefragt(namen.size()), m_fund(size_t(namen.size())), m_nachfolger(size_t(namen.size()), -1)
+namespace {
+
+std::uint64_t wort(const char* p)
 {
-    m_plaetze.reserve(m_namen.size());
-    for (int i = 0; i < m_namen.size(); ++i)
-        m_plaetze.insert(Name{m_namen.at(i)}, i);  // a name given twice keeps its first place
+    std::uint64_t w;
+    std::memcpy(&w, p, 8);
+    return w;
+}
+
+std::uint32_t halbwort(const char* p)
+{
+    std::uint32_t w;
+    std::memcpy(&w, p, 4);
+    return w;
+}
+
+// Whether the n >= 1 bytes at a and b are the same. Tags are some 20 to 40
+// bytes: a few blocks settle it, with no call of memcmp, the last block
+// overlapping the one before instead of a tail loop. It must be inlined, or
+// the call costs what it saves.
+inline bool gleich(const char* a, const char* b, qsizetype n)
+{
+#if defined(__SSE2__)
+    // Sixteen bytes at a time, as memcmp would, without its call.
+    if (n >= 16) {
+        const auto block = [](const char* p) { return _mm_loadu_si128(reinterpret_cast<const __m128i*>(p)); };
+        // The first and the last block cover up to 32 bytes; only longer
+        // names need the blocks between.
+        __m128i gleiche = _mm_and_si128(_mm_cmpeq_epi8(block(a), block(b)),
+                                        _mm_cmpeq_epi8(block(a + n - 16), block(b + n - 16)));
+        for (qsizetype k = 16; k < n - 16; k += 16)
+            gleiche = _mm_and_si128(gleiche, _mm_cmpeq_epi8(block(a + k), block(b + k)));
+        return _mm_movemask_epi8(gleiche) == 0xFFFF;
+    }
+#endif
+    if (n >= 8) {
+        std::uint64_t unterschied = wort(a + n - 8) ^ wort(b + n - 8);
+        for (qsizetype k = 0; k < n - 8; k += 8)
+            unterschied |= wort(a + k) ^ wort(b + k);
+        return unterschied == 0;
+    }
+    if (n >= 4)
+        return ((halbwort(a) ^ halbwort(b)) | (halbwort(a + n - 4) ^ halbwort(b + n - 4))) == 0;
+    // One to three bytes: the first, the middle and the last are all of them.
+    return a[0] == b[0] && a[n / 2] == b[n / 2] && a[n - 1] == b[n - 1];
+}
+
+// The first "<" in [von, bis), nullptr if there is none. Most values are a
+// few bytes long: one test of the next sixteen bytes finds their end before
+// a call of memchr would have started; longer values are left to memchr.
+inline const char* naechstesAuf(const char* von, const char* bis)
+{
+#if defined(__SSE2__)
+    if (bis - von >= 16) {
+        const __m128i block = _mm_loadu_si128(reinterpret_cast<const __m128i*>(von));
+        const int treffer = _mm_movemask_epi8(_mm_cmpeq_epi8(block, _mm_set1_epi8('<')));
+        if (treffer)
+            return von + std::countr_zero(unsigned(treffer));
+        von += 16;
+    }
+#endif
+    return von < bis ? static_cast<const char*>(std::memchr(von, '<', size_t(bis - von))) : nullptr;
+}
+
+// Writes "</name>" at `ziel`, returns the end.
+char* schlusstagSchreiben(QByteArrayView name, char* ziel)
+{
+    *ziel++ = '<';
+    *ziel++ = '/';
+    ziel = std::copy(name.begin(), name.end(), ziel);
+    *ziel++ = '>';
+    return ziel;
+}
+
+}  // namespace
+
+Tagverzeichnis::Tagverzeichnis(const QList<QByteArray>& namen) : m_gefragt(namen.size()), m_fund(size_t(namen.size()))
+{
+    // The closing tags of the names asked for, one after the other in a
+    // single block: documents make a Tagverzeichnis for every table, and one
+    // allocation costs less than one per name.
+    qsizetype gesamt = 0;
+    for (const QByteArray& name : namen)
+        gesamt += name.size() + 3;
+    m_schluesse = QByteArray(gesamt, Qt::Uninitialized);
+    char* z = m_schluesse.data();
+    for (const QByteArray& name : namen)
+        z = schlusstagSchreiben(name, z);
+
+    m_plaetze.reserve(namen.size());
+    m_orte.reserve(size_t(namen.size()));
+    const char* schluss = m_schluesse.constData();
+    for (const QByteArray& name : namen) {
+        const int p = int(m_orte.size());
+        m_orte.push_back({schluss, name.size()});
+        // One lookup for both cases: operator[] adds a name not there yet.
+        const qsizetype bekannt = m_plaetze.size();
+        int& platz = m_plaetze[Name{QByteArrayView(schluss + 2, name.size())}];
+        if (m_plaetze.size() > bekannt)
+            platz = p;
+        else
+            m_doppelt.push_back({p, platz});  // found by its first place, read at both
+        schluss += name.size() + 3;
+    }
 }
 
 int Tagverzeichnis::platz(QByteArrayView name) const
@@ -43,43 +146,62 @@ int Tagverzeichnis::ortDesNamens(QByteArrayView name)
     const auto gefunden = m_plaetze.constFind(Name{name});
     if (gefunden != m_plaetze.cend())
         return *gefunden;
-    const int p = int(m_namen.size());
-    m_namen.append(name.toByteArray());
-    m_plaetze.insert(Name{m_namen.constLast()}, p);
-    m_nachfolger.push_back(-1);
+    const int p = int(m_orte.size());
+    // The bytes of a QByteArray stay where they are when the list grows.
+    QByteArray schlusstag(name.size() + 3, Qt::Uninitialized);
+    schlusstagSchreiben(name, schlusstag.data());
+    m_weitereSchluesse.append(schlusstag);
+    const char* schluss = m_weitereSchluesse.constLast().constData();
+    m_orte.push_back({schluss, name.size()});
+    m_fund.emplace_back();
+    m_plaetze.insert(Name{QByteArrayView(schluss + 2, name.size())}, p);
     return p;
 }
 
 void Tagverzeichnis::lesen(const QByteArray& datenstring)
 {
     m_daten = datenstring;
-    std::fill(m_fund.begin(), m_fund.end(), Fundstellen{});
+    // Only the places asked for are ever read back: those of the other names
+    // are written but need no clearing.
+    std::fill(m_fund.begin(), m_fund.begin() + m_gefragt, Fundstellen{});
     const char* d = m_daten.constData();
     const char* ende = d + m_daten.size();
     const auto suchen = [](const char* von, const char* bis, char c) {
         return static_cast<const char*>(std::memchr(von, c, size_t(bis - von)));
     };
+    // In locals: the compiler cannot tell that the stores below leave the
+    // members alone and would load them again for every tag. Only a name met
+    // for the first time moves them.
+    Ort* orte = m_orte.data();
+    Fundstellen* fund = m_fund.data();
 
     // Every "<...>" whose inside holds neither "<" nor ">" is a tag: the last
     // "<" before a ">" opens it.
     const char* i = d;
     int vorher = -1;          // place of the opening tag before, -1 at the start
+    int* folge = &m_erster;   // where the place of the next opening tag is noted
     int erwartet = m_erster;  // the place guessed for the next opening tag
     while (i < ende) {
         const char* auf = *i == '<' ? i : suchen(i, ende, '<');
         if (!auf)
             break;
 
+        // Whether the opening tag of the place stands at auf; "name>" is its
+        // closing tag without the "</".
+        const auto oeffnet = [&](int platz) {
+            const Ort& o = orte[platz];
+            return ende - auf > o.laenge + 1 && gleich(auf + 1, o.schluss + 2, o.laenge + 1);
+        };
         int p = -1;
-        const char* zu = nullptr;
-        if (erwartet >= 0) {
-            const QByteArray& name = m_namen.at(erwartet);
-            const qsizetype n = name.size();
-            if (ende - auf > n + 1 && auf[n + 1] == '>' && std::memcmp(auf + 1, name.constData(), size_t(n)) == 0) {
-                p = erwartet;
-                zu = auf + n + 1;
-            }
-        }
+        if (erwartet >= 0 && oeffnet(erwartet))
+            p = erwartet;
+        // A tag that the string before left out, as a feature not ticked
+        // there: often its place is the next one after the tag before, as the
+        // names are given and met in the order in which strings hold them.
+        else if (const int naechsterPlatz = vorher + 1;
+                 naechsterPlatz != erwartet && naechsterPlatz < int(m_orte.size()) && oeffnet(naechsterPlatz))
+            p = naechsterPlatz;
+        const char* zu = p >= 0 ? auf + orte[p].laenge + 1 : nullptr;
         if (!zu) {
             zu = suchen(auf + 1, ende, '>');
             if (!zu)
@@ -88,46 +210,52 @@ void Tagverzeichnis::lesen(const QByteArray& datenstring)
                 auf = spaeter;
             if (auf[1] == '/') {
                 const int s = platz(QByteArrayView(auf + 2, zu));
-                if (s >= 0 && m_fund[size_t(s)].schluss < 0)
-                    m_fund[size_t(s)].schluss = auf - d;
+                if (s >= 0 && !fund[s].schluss)
+                    fund[s].schluss = auf;
                 i = zu + 1;
                 continue;
             }
             p = ortDesNamens(QByteArrayView(auf + 1, zu));
+            orte = m_orte.data();
+            fund = m_fund.data();
+            if (vorher >= 0)
+                folge = &orte[vorher].nachfolger;
         }
-        (vorher >= 0 ? m_nachfolger[size_t(vorher)] : m_erster) = p;
+        *folge = p;
         vorher = p;
-        erwartet = m_nachfolger[size_t(p)];
+        Ort& ort = orte[p];
+        folge = &ort.nachfolger;
+        erwartet = ort.nachfolger;
 
         i = zu + 1;
-        const bool gefragt = p < m_gefragt;
-        if (gefragt && m_fund[size_t(p)].wertAnfang < 0)
-            m_fund[size_t(p)].wertAnfang = i - d;
+        Fundstellen& f = fund[p];
+        if (!f.wert)
+            f.wert = i;
         // Mostly the value is followed by its own closing tag: take it here,
         // so it needs no lookup of its own. No tag stands between the two, so
         // closing tags are still taken in the order of the string.
-        const char* naechster = suchen(i, ende, '<');
+        const char* naechster = naechstesAuf(i, ende);
         if (!naechster)
             break;
-        const QByteArrayView name(auf + 1, zu);
-        const qsizetype laenge = name.size() + 3;
-        if (ende - naechster >= laenge && naechster[1] == '/' && naechster[laenge - 1] == '>' &&
-            std::memcmp(naechster + 2, name.data(), size_t(name.size())) == 0) {
-            if (gefragt && m_fund[size_t(p)].schluss < 0)
-                m_fund[size_t(p)].schluss = naechster - d;
+        const qsizetype laenge = ort.laenge + 3;
+        if (ende - naechster >= laenge && gleich(naechster, ort.schluss, laenge)) {
+            if (!f.schluss)
+                f.schluss = naechster;
             i = naechster + laenge;
         } else {
             i = naechster;
         }
     }
+    for (const auto& [p, erster] : m_doppelt)
+        m_fund[size_t(p)] = m_fund[size_t(erster)];
 }
 
 QByteArrayView Tagverzeichnis::wert(int platz) const
 {
-    if (platz < 0 || size_t(platz) >= m_fund.size())
+    if (platz < 0 || platz >= m_gefragt)
         return {};
     const Fundstellen& f = m_fund[size_t(platz)];
-    if (f.wertAnfang < 0 || f.schluss <= f.wertAnfang)
+    if (!f.wert || !f.schluss || f.schluss <= f.wert)
         return {};
-    return QByteArrayView(m_daten.constData() + f.wertAnfang, f.schluss - f.wertAnfang);
+    return QByteArrayView(f.wert, f.schluss);
 }

@@ -16,6 +16,7 @@
 #include <QHash>
 #include <QList>
 
+#include <utility>
 #include <vector>
 
 class Tagverzeichnis {
@@ -41,25 +42,39 @@ public:
     };
 
 private:
+    // Pointers into m_daten, null while not found.
     struct Fundstellen {
-        qsizetype wertAnfang = -1;  // just after the first "<name>"
-        qsizetype schluss = -1;     // start of the first "</name>"
+        const char* wert = nullptr;     // just after the first "<name>"
+        const char* schluss = nullptr;  // start of the first "</name>"
     };
     // The place of any name met so far; a name met for the first time gets
     // the next free place after the names asked for.
     int ortDesNamens(QByteArrayView name);
 
-    // The names asked for, then the other names met in the strings read; it
-    // owns the bytes the keys point to.
-    QList<QByteArray> m_namen;
+    // Per place, what reading needs of it side by side: the closing tag to
+    // compare with (its name is the same bytes after "</"), and the guess
+    // for the opening tag that follows.
+    struct Ort {
+        const char* schluss;  // "</name>"
+        qsizetype laenge;     // of the name
+        // Strings of the same kind hold their tags mostly in the same order,
+        // with a few tags more or less in between: the place of the opening
+        // tag that followed this one when it was last met, -1 unknown.
+        int nachfolger = -1;
+    };
+    // The closing tags of the names asked for, then those of the other names
+    // met in the strings read; they own the bytes the keys and places point
+    // to, and neither of them changes a byte once written.
+    QByteArray m_schluesse;
+    QList<QByteArray> m_weitereSchluesse;
     QHash<Name, int> m_plaetze;
     qsizetype m_gefragt;  // the places below are those of the names asked for
     QByteArray m_daten;   // shared with the caller's string, never changed
-    std::vector<Fundstellen> m_fund;  // by place of a name asked for
-    // Strings of the same kind hold their tags mostly in the same order, with
-    // a few tags more or less in between: for each place, the place of the
-    // opening tag that followed it when it was last met, -1 unknown.
-    std::vector<int> m_nachfolger;
+    std::vector<Fundstellen> m_fund;  // by place of any name met
+    std::vector<Ort> m_orte;          // by place of any name met
+    // A name asked for at more than one place: each later place with the
+    // first, whose values it takes after each string read.
+    std::vector<std::pair<int, int>> m_doppelt;
     int m_erster = -1;  // the place of the first opening tag of the string read before
 };
 

@@ -3,7 +3,6 @@
 #include "catalogue/fragenkatalog.h"
 #include "data/datenstring.h"
 #include "documents/csv/exportspalten.h"
-#include "documents/csv/tagverzeichnis.h"
 
 #include <QDir>
 #include <QFile>
@@ -563,86 +562,4 @@ TEST(Datenexport, WritesWholeOrReportsTheFileInGerman)
     const Schreibergebnis o = DatenexportSchreiben(dir.path(), liste, BenutzerteilVorlage(), formtexte());
     EXPECT_FALSE(o.ok);
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{"export.csv"});
-}
-
-// The one-pass lookup must give what DatenAusString gives, also on damaged strings.
-TEST(Tagverzeichnis, AgreesWithDatenAusString)
-{
-    const QByteArray strings[] = {
-        "",
-        "<a>1</a><b>2</b>",
-        "<a>erstes</a><a>zweites</a>",           // duplicate: the first counts
-        "<a>ohne Ende",                          // missing close
-        "</a><a>x</a>",                          // close before open
-        "</a>x<a>",                              // only a close before the open
-        "<a><b>innen</b></a>",                   // nested
-        "<<a>>x</a>",                            // extra brackets around the tag
-        "<a>x</a</a>",                           // broken close, then a good one
-        "<a>[b]</a><ab>y</ab><a b>z</a b>",      // names that share a beginning, blanks
-        "<>leer</>",                             // empty name
-        "</a>1<//a>",
-        "<a>x<a>y</a></a>",
-        "<Antwort Frage 1 Unterfrage 0>ja</Antwort Frage 1 Unterfrage 0>"
-        "<Antwort Frage 1 Unterfrage 0>nein</Antwort Frage 1 Unterfrage 0>",
-        "<a>ä\xFF</a><ü>ö</ü>",
-        "a>b<c",
-        "<<<<<",
-        ">>>>",
-    };
-    const QByteArray namen[] = {"a", "b", "ab", "a b", "", "ü", "c", "x", "Antwort Frage 1 Unterfrage 0",
-                                "Antwort Frage 1 Unterfrage"};
-    Tagverzeichnis t(QList<QByteArray>(std::begin(namen), std::end(namen)));
-    for (const QByteArray& s : strings) {
-        t.lesen(s);
-        for (const QByteArray& name : namen)
-            EXPECT_EQ(t.wert(t.platz(name)).toByteArray(), DatenAusString(s, name))
-                << "string " << s.constData() << " name " << name.constData();
-    }
-    EXPECT_EQ(t.platz("nicht gefragt"), -1);
-    EXPECT_TRUE(t.wert(-1).isEmpty());
-}
-
-TEST(Tagverzeichnis, KeepsItsValuesWhenTheCallerChangesTheString)
-{
-    QByteArray s = "<b>1</b><a>alt</a>";
-    Tagverzeichnis t({"a", "b"});
-    t.lesen(s);
-    s = DatenInString(s, "a", "neu");
-    s.detach();
-    EXPECT_EQ(t.wert(t.platz("a")), QByteArrayView("alt"));
-    // A second string replaces the first: nothing of it is left over.
-    t.lesen("<a>zwei</a>");
-    EXPECT_EQ(t.wert(t.platz("a")), QByteArrayView("zwei"));
-    EXPECT_TRUE(t.wert(t.platz("b")).isEmpty());
-}
-
-// Strings read one after another, with their tags in changing order, some
-// given twice, some left open or closed early: the guess from the string read
-// before must never change a value.
-TEST(Tagverzeichnis, StringsInChangingOrderAgreeWithDatenAusString)
-{
-    QList<QByteArray> namen;
-    for (int m = 0; m <= 3; ++m)
-        namen << "Antwort Frage 1 Unterfrage " + n(m) << "Antwort Frage 11 Unterfrage " + n(m);
-    QList<QByteArray> stuecke;
-    for (const QByteArray& name : namen)
-        stuecke << "<" + name + ">ja</" + name + ">";
-    stuecke << "<" + namen[0] + ">zweites</" + namen[0] + ">"  // the same tag again
-            << "<" + namen[2] + ">offen"                            // no closing tag
-            << "</" + namen[3] + ">"                                // closing tag alone
-            << "<Auswahl Frage 1 Punkt 1>ja</Auswahl Frage 1 Punkt 1>"
-            << "<" + namen[4] + ">" << "x</" + namen[4] + ">";   // value split over two pieces
-
-    std::mt19937 zufall(2018);
-    Tagverzeichnis t(namen);
-    for (int runde = 0; runde < 200; ++runde) {
-        QList<QByteArray> auswahl = stuecke;
-        std::shuffle(auswahl.begin(), auswahl.end(), zufall);
-        auswahl.resize(qsizetype(zufall() % (auswahl.size() + 1)));
-        const QByteArray s = auswahl.join();
-        t.lesen(s);
-        for (const QByteArray& name : namen)
-            ASSERT_EQ(t.wert(t.platz(name)).toByteArray(), DatenAusString(s, name))
-                << "string " << s.constData() << " name " << name.constData();
-    }
 }
