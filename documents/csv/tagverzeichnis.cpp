@@ -118,8 +118,11 @@ Tagverzeichnis::Tagverzeichnis(const QList<QByteArray>& namen) : m_gefragt(namen
     for (const QByteArray& name : namen)
         z = schlusstagSchreiben(name, z);
 
-    m_plaetze.reserve(namen.size());
-    m_orte.reserve(size_t(namen.size()));
+    // A record's sections hold more tags than those asked for (the ticks of
+    // detail features, among others): room for as many again from the start
+    // spares growing the table while the first string is read.
+    m_plaetze.reserve(2 * namen.size());
+    m_orte.reserve(size_t(2 * namen.size()));
     const char* schluss = m_schluesse.constData();
     for (const QByteArray& name : namen) {
         const int p = int(m_orte.size());
