@@ -56,8 +56,9 @@ void feld(Ausgabe& aus, QByteArrayView text, bool ohneAnfuehrungszeichen = false
     aus.weiter(z);
 }
 
-// A header field of an item: its title, then the column's word.
-void kopffeld(Ausgabe& aus, QByteArrayView kopf, QByteArrayView wort)
+// A field of two texts one after the other, such as an item's title and the
+// column's word in the header.
+void feldAusZwei(Ausgabe& aus, QByteArrayView kopf, QByteArrayView wort)
 {
     char* z = aus.platz(2 * (kopf.size() + wort.size()) + 3);
     *z++ = '"';
@@ -177,10 +178,10 @@ void kopfzeile(Ausgabe& z, const std::vector<const Spaltenposten*>& posten, cons
     for (const Beschreibungsspalte& s : Beschreibungsspalten)
         feld(z, s.beschriftung ? form.beschriftung(QLatin1String(s.beschriftung)).toUtf8() : QByteArray(s.kopf));
     for (const Spaltenposten* p : posten) {
-        kopffeld(z, p->kopf, "Kurzbewertung");
+        feldAusZwei(z, p->kopf, "Kurzbewertung");
         if (!p->gruppe)
-            kopffeld(z, p->kopf, "Detailbewertung");
-        kopffeld(z, p->kopf, "Bemerkung");
+            feldAusZwei(z, p->kopf, "Detailbewertung");
+        feldAusZwei(z, p->kopf, "Bemerkung");
     }
     z.anhaengen("\r\n");
 }
@@ -189,13 +190,20 @@ void kopfzeile(Ausgabe& z, const std::vector<const Spaltenposten*>& posten, cons
 // outside the list all mean that nothing was chosen.
 void auswahlfeld(Ausgabe& z, QByteArrayView wert, const QList<QByteArray>& eintraege, bool leerzeichen)
 {
-    bool ok = false;
-    const int i = QString::fromUtf8(wert).toInt(&ok);
+    // Mostly a few digits, read here; anything else as Qt reads a number.
+    bool ok = !wert.isEmpty() && wert.size() <= 4 &&
+              std::all_of(wert.begin(), wert.end(), [](char c) { return c >= '0' && c <= '9'; });
+    int i = 0;
+    if (ok)
+        for (const char c : wert)
+            i = 10 * i + (c - '0');
+    else
+        i = QString::fromUtf8(wert).toInt(&ok);
     if (!ok || i < 0 || i >= eintraege.size()) {
         feld(z, NichtEingestuft);
         return;
     }
-    feld(z, leerzeichen ? ' ' + eintraege.at(i) : eintraege.at(i));
+    feldAusZwei(z, leerzeichen ? " " : "", eintraege.at(i));
 }
 
 // Writes the lines of the activities. Each section of a record is read once;

@@ -269,6 +269,7 @@ TEST(Datenexport, ChoiceThatNamesNoEntryIsNotRatedAndTheRowKeepsItsWidth)
         {"-1", "nicht eingestuft", "nicht eingestuft"},
         {"0", "Bau", " 2-Schicht"},
         {"2", "Handel", "nicht eingestuft"},  // the shift list has two entries only
+        {"01", "Büro", " 3-Schicht"},
         {"3", "nicht eingestuft", "nicht eingestuft"},
         {"-2", "nicht eingestuft", "nicht eingestuft"},
         {"zwei", "nicht eingestuft", "nicht eingestuft"},
