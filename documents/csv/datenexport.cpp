@@ -8,14 +8,14 @@
 
 #include <algorithm>
 #include <array>
-#include <charconv>
-#include <cstring>
 #include <atomic>
+#include <charconv>
 #include <condition_variable>
+#include <cstring>
 #include <exception>
 #include <memory>
-#include <new>
 #include <mutex>
+#include <new>
 #include <optional>
 #include <vector>
 
@@ -383,9 +383,9 @@ private:
     std::exception_ptr m_fehler;
 };
 
-// The document in parts: the byte order mark, the header and the first line,
-// then the other lines by pieces.
-QByteArrayList datenexportTeile(const Taetigkeitsliste& taetigkeiten, const Fragenliste& eintrag41,
+}  // namespace
+
+QByteArray DatenexportErstellen(const Taetigkeitsliste& taetigkeiten, const Fragenliste& eintrag41,
                                 const Formtexte& form)
 {
     const Spalten spalten(eintrag41);
@@ -398,15 +398,7 @@ QByteArrayList datenexportTeile(const Taetigkeitsliste& taetigkeiten, const Frag
         zeilen.schreiben(anfang, 0, taetigkeiten[0]);
     QByteArrayList teile = Zeilenbau::bauen(zeilen, taetigkeiten, 1);
     teile.prepend(anfang.fertig());
-    return teile;
-}
-
-}  // namespace
-
-QByteArray DatenexportErstellen(const Taetigkeitsliste& taetigkeiten, const Fragenliste& eintrag41,
-                                const Formtexte& form)
-{
-    return datenexportTeile(taetigkeiten, eintrag41, form).join();
+    return teile.join();
 }
 
 Schreibergebnis DatenexportSchreiben(const QString& pfad, const Taetigkeitsliste& taetigkeiten,

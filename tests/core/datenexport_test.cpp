@@ -537,6 +537,51 @@ with open(sys.argv[1], newline='', encoding='utf-8-sig') as f:
     EXPECT_EQ(zeilen[3].toArray()[0].toString(), "3");
 }
 
+// An export of many activities is built in pieces on several threads: a
+// real reader must still find every line whole, in order, with its own values.
+TEST(Datenexport, RealCsvReaderFindsEveryLineOfAnExportBuiltInPieces)
+{
+    const QString python = QStandardPaths::findExecutable("python3");
+    if (python.isEmpty())
+        GTEST_SKIP() << "python3 not found";
+
+    Taetigkeitsliste liste;
+    for (int i = 0; i < 60; ++i) {
+        Taetigkeitsprofil t;
+        t[0] = DatenInString(t[0], "Tätigkeit", "Tätigkeit " + n(i + 1));
+        t[0] = DatenInString(t[0], "Weiteres", "Zeile \"" + n(i + 1) + "\";\r\nzweite");
+        if (i % 3)
+            setzen(t, 1, 1, 1, "ja", n(1 + i % 4), "Bemerkung " + n(i + 1));
+        liste.append(t);
+    }
+    QTemporaryDir dir;
+    const QString pfad = dir.filePath("export.csv");
+    ASSERT_TRUE(DatenexportSchreiben(pfad, liste, BenutzerteilVorlage(), formtexte()).ok);
+
+    QProcess p;
+    p.start(python, {"-c", R"(import csv, json, sys
+with open(sys.argv[1], newline='', encoding='utf-8-sig') as f:
+    json.dump(list(csv.reader(f, delimiter=';')), sys.stdout))",
+                     pfad});
+    ASSERT_TRUE(p.waitForFinished(30000));
+    ASSERT_EQ(p.exitCode(), 0) << p.readAllStandardError().constData();
+    const QJsonArray zeilen = QJsonDocument::fromJson(p.readAllStandardOutput()).array();
+    ASSERT_EQ(zeilen.size(), liste.size() + 1);
+    const QJsonArray kopf = zeilen[0].toArray();
+    const qsizetype breite = kopf.size();
+    const qsizetype bemerkung = kopf.toVariantList().indexOf("1.1.1 Ungeschützte bewegte Maschinenteile - Bemerkung");
+    ASSERT_GE(bemerkung, 0);
+    for (int i = 1; i < zeilen.size(); ++i) {
+        SCOPED_TRACE(i);
+        const QJsonArray felder = zeilen[i].toArray();
+        ASSERT_EQ(felder.size(), breite);
+        EXPECT_EQ(felder[0].toString(), QString::number(i));
+        EXPECT_EQ(felder[3].toString(), QStringLiteral("Tätigkeit %1").arg(i));
+        EXPECT_EQ(felder[36].toString(), QStringLiteral("Zeile \"%1\";\r\nzweite").arg(i));
+        EXPECT_EQ(felder[bemerkung].toString(), (i - 1) % 3 ? QStringLiteral("Bemerkung %1").arg(i) : QString());
+    }
+}
+
 TEST(Datenexport, WritesWholeOrReportsTheFileInGerman)
 {
     QTemporaryDir dir;
