@@ -3,6 +3,23 @@
 namespace {
 QByteArray oeffnend(const QByteArray& name) { return '<' + name + '>'; }
 QByteArray schliessend(const QByteArray& name) { return "</" + name + '>'; }
+
+// The position of the first tag ("<" up to the next ">" with no "<" between)
+// at or after `von`; the string's size when none follows. A "<" that opens
+// no tag (only a foreign file holds one) belongs to the value.
+qsizetype naechsterTag(const QByteArray& d, qsizetype von)
+{
+    for (qsizetype a = d.indexOf('<', von); a >= 0;) {
+        const qsizetype b = d.indexOf('<', a + 1);
+        const qsizetype z = d.indexOf('>', a + 1);
+        if (z < 0)
+            break;
+        if (b < 0 || z < b)
+            return a;
+        a = b;
+    }
+    return d.size();
+}
 }
 
 QByteArray DatenInString(const QByteArray& datenstring, const QByteArray& name, const QByteArray& wert)
@@ -12,26 +29,33 @@ QByteArray DatenInString(const QByteArray& datenstring, const QByteArray& name, 
 
     const QByteArray auf = oeffnend(name);
     const QByteArray zu = schliessend(name);
-    const qsizetype p = datenstring.indexOf(auf);
-    if (p < 0)
-        return datenstring + auf + w + zu;
-
-    const qsizetype wertAnfang = p + auf.size();
-    qsizetype c = datenstring.indexOf(zu);
-    if (c < wertAnfang) {
-        // Damaged string: the first closing tag is missing or stands before the
-        // opening one. Take the first closing tag after the opening tag as the
-        // end of the old value. Without one, the old value ends where the next
-        // tag begins (a value never holds "<"): the closing tag is put there,
-        // so every later tag is kept and writing again does not grow.
-        c = datenstring.indexOf(zu, wertAnfang);
-        if (c < 0) {
-            const qsizetype naechsterTag = datenstring.indexOf('<', wertAnfang);
-            const QByteArray rest = naechsterTag < 0 ? QByteArray() : datenstring.mid(naechsterTag);
-            return datenstring.left(wertAnfang) + w + zu + rest;
-        }
+    qsizetype p = datenstring.indexOf(auf);
+    QByteArray d;
+    if (p < 0) {
+        p = datenstring.size();
+        d = datenstring + auf + w + zu;
+    } else {
+        // A value never holds a tag, so the old value ends at the first tag
+        // after the opening one. In a string this operation built that is the
+        // value's own closing tag, and the value is replaced in place.
+        const qsizetype wertAnfang = p + auf.size();
+        const qsizetype ende = naechsterTag(datenstring, wertAnfang);
+        if (ende < datenstring.size() && QByteArrayView(datenstring).sliced(ende).startsWith(zu))
+            d = datenstring.left(wertAnfang) + w + datenstring.mid(ende);
+        else
+            // Damaged string: the tag is not closed before the next tag (or
+            // not at all). The closing tag is put where the old value ends, so
+            // every later tag keeps its value and writing again does not grow.
+            d = datenstring.left(wertAnfang) + w + zu + datenstring.mid(ende);
     }
-    return datenstring.left(wertAnfang) + w + datenstring.mid(c);
+
+    // A stray closing tag before the opening one would be taken as the end of
+    // the value by every reader: the written value must read back.
+    for (qsizetype c = d.indexOf(zu); c >= 0 && c < p; c = d.indexOf(zu)) {
+        d.remove(c, zu.size());
+        p -= zu.size();
+    }
+    return d;
 }
 
 QByteArray DatenAusString(const QByteArray& datenstring, const QByteArray& name)

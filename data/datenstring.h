@@ -7,8 +7,10 @@
 
 // Writes `wert` under `name`: "<" and ">" in the value become "[" and "]".
 // Replaces the value of the first occurrence of the tag, or appends the tag.
-// A tag that a damaged file left without its closing tag is closed before the
-// next tag, so that everything after it is kept.
+// In a string from a damaged file the old value ends at the first tag after
+// the opening tag, as a value never holds one: a closing tag missing there is
+// put there, so that every other tag keeps its value; a stray closing tag
+// before the opening one is dropped, so that the written value reads back.
 QByteArray DatenInString(const QByteArray& datenstring, const QByteArray& name, const QByteArray& wert);
 
 // Reads the value of the first occurrence of the tag; empty when the tag is

@@ -119,16 +119,22 @@ struct Schreibstelle {
 
 // The place of `name`'s value when writing it changes nothing but that value:
 // its first opening tag is followed by its first closing tag with no "<"
-// between them. Then no other tag reads differently after the write. Empty
-// for a damaged tag, which DatenInString mends by moving other tags' bytes.
+// between them, or it is missing and no closing tag of it stands anywhere.
+// Then no other tag reads differently after the write. Empty for a damaged
+// tag, which DatenInString mends by moving other tags' bytes.
 std::optional<Schreibstelle> ungestoerteStelle(const QByteArray& d, const QByteArray& name)
 {
     const QByteArray auf = '<' + name + '>';
+    const QByteArray zu = "</" + name + '>';
     const qsizetype p = d.indexOf(auf);
-    if (p < 0)
+    if (p < 0) {
+        // Appended, unless a stray closing tag must go first.
+        if (d.contains(zu))
+            return std::nullopt;
         return Schreibstelle{};
+    }
     const qsizetype anfang = p + auf.size();
-    const qsizetype ende = d.indexOf("</" + name + '>');
+    const qsizetype ende = d.indexOf(zu);
     if (ende < anfang || d.indexOf('<', anfang) != ende)
         return std::nullopt;
     return Schreibstelle{anfang, ende};

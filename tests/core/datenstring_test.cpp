@@ -4,6 +4,8 @@
 
 #include <QList>
 
+#include <iterator>
+#include <random>
 #include <utility>
 
 TEST(Datenstring, WriteIntoEmptyAndReadBack)
@@ -82,6 +84,17 @@ TEST(Datenstring, WritingIntoAnUnclosedTagKeepsEverythingAfterIt)
         {"<B>2</B><A>alt und lang<C></C><D>4</D>", "<B>2</B><A>x</A><C></C><D>4</D>", {{"B", "2"}, {"C", ""}, {"D", "4"}}},
         // The same name opened twice without a closing tag: only the first counts.
         {"<A>1<A>2<B>3</B>", "<A>x</A><A>2<B>3</B>", {{"B", "3"}}},
+        // A closing tag further on, after other tags: the old value still
+        // ends at the next tag, and the tags between keep their values.
+        {"<A>alt<B>1</B><A>2</A><C>3</C>", "<A>x</A><B>1</B><A>2</A><C>3</C>", {{"B", "1"}, {"C", "3"}}},
+        {"<A>alt<B>1</B></A>", "<A>x</A><B>1</B></A>", {{"B", "1"}}},
+        {"<A>alt<B>1</B></A><C>3</C>", "<A>x</A><B>1</B></A><C>3</C>", {{"B", "1"}, {"C", "3"}}},
+        {"<A>alt</B><B>1</B></A>", "<A>x</A></B><B>1</B></A>", {{"B", ""}}},
+        // A "<" that opens no tag belongs to the value.
+        {"<A>a<b</A><B>1</B>", "<A>x</A><B>1</B>", {{"B", "1"}}},
+        // A stray closing tag before the opening one is dropped.
+        {"</A><A>alt</A><B>1</B>", "<A>x</A><B>1</B>", {{"B", "1"}}},
+        {"<B>1</B></A><A>alt<C>3</C>", "<B>1</B><A>x</A><C>3</C>", {{"B", "1"}, {"C", "3"}}},
     };
     for (const auto& fall : faelle) {
         SCOPED_TRACE(fall.vorher.constData());
@@ -92,6 +105,31 @@ TEST(Datenstring, WritingIntoAnUnclosedTagKeepsEverythingAfterIt)
             EXPECT_EQ(DatenAusString(d, name), wert) << name.constData();
         EXPECT_EQ(DatenInString(d, "A", "x"), d);
         EXPECT_EQ(DatenAusString(DatenInString(d, "A", "y"), "A"), QByteArray("y"));
+    }
+}
+
+// Strings made of random pieces of tags: whatever the damage, the written
+// value reads back, writing it again changes nothing, and a tag that read a
+// clean value before (one that holds no tag) reads it still.
+TEST(Datenstring, WritingIntoRandomDamagedStrings)
+{
+    const QByteArray stuecke[] = {"<A>", "</A>", "<B>", "</B>", "<C>", "</C>", "alt", "1", "<", ">", "; "};
+    const QByteArray namen[] = {"A", "B", "C"};
+    std::mt19937 zufall(2018);
+    for (int runde = 0; runde < 20000; ++runde) {
+        QByteArray vorher;
+        for (int k = int(zufall() % 9); k > 0; --k)
+            vorher += stuecke[zufall() % std::size(stuecke)];
+        const QByteArray name = namen[zufall() % 3];
+        const QByteArray d = DatenInString(vorher, name, "neu");
+        SCOPED_TRACE(("vorher " + vorher + " name " + name).constData());
+        ASSERT_EQ(DatenAusString(d, name), QByteArray("neu")) << d.constData();
+        ASSERT_EQ(DatenInString(d, name, "neu"), d);
+        for (const QByteArray& anderer : namen) {
+            const QByteArray alt = DatenAusString(vorher, anderer);
+            if (anderer != name && !alt.isEmpty() && !alt.contains('<'))
+                ASSERT_EQ(DatenAusString(d, anderer), alt) << anderer.constData() << " in " << d.constData();
+        }
     }
 }
 
