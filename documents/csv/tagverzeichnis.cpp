@@ -126,7 +126,6 @@ Tagverzeichnis::Tagverzeichnis(const QList<QByteArray>& namen) : m_gefragt(namen
     const char* schluss = m_schluesse.constData();
     for (const QByteArray& name : namen) {
         const int p = int(m_orte.size());
-        m_orte.push_back({schluss, name.size()});
         // One lookup for both cases: operator[] adds a name not there yet.
         const qsizetype bekannt = m_plaetze.size();
         int& platz = m_plaetze[Name{QByteArrayView(schluss + 2, name.size())}];
@@ -134,6 +133,7 @@ Tagverzeichnis::Tagverzeichnis(const QList<QByteArray>& namen) : m_gefragt(namen
             platz = p;
         else
             m_doppelt.push_back({p, platz});  // found by its first place, read at both
+        m_orte.push_back({schluss, name.size(), -1, platz});
         schluss += name.size() + 3;
     }
 }
@@ -155,7 +155,7 @@ int Tagverzeichnis::ortDesNamens(QByteArrayView name)
     schlusstagSchreiben(name, schlusstag.data());
     m_weitereSchluesse.append(schlusstag);
     const char* schluss = m_weitereSchluesse.constLast().constData();
-    m_orte.push_back({schluss, name.size()});
+    m_orte.push_back({schluss, name.size(), -1, p});
     m_fund.emplace_back();
     m_plaetze.insert(Name{QByteArrayView(schluss + 2, name.size())}, p);
     return p;
@@ -201,9 +201,11 @@ void Tagverzeichnis::lesen(const QByteArray& datenstring)
         // A tag that the string before left out, as a feature not ticked
         // there: often its place is the next one after the tag before, as the
         // names are given and met in the order in which strings hold them.
+        // That place may be the second place of a name asked for twice,
+        // whose values are those of its first.
         else if (const int naechsterPlatz = vorher + 1;
                  naechsterPlatz != erwartet && naechsterPlatz < int(m_orte.size()) && oeffnet(naechsterPlatz))
-            p = naechsterPlatz;
+            p = orte[naechsterPlatz].werteplatz;
         const char* zu = p >= 0 ? auf + orte[p].laenge + 1 : nullptr;
         if (!zu) {
             zu = suchen(auf + 1, ende, '>');

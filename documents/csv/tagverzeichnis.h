@@ -61,6 +61,9 @@ private:
         // with a few tags more or less in between: the place of the opening
         // tag that followed this one when it was last met, -1 unknown.
         int nachfolger = -1;
+        // The place that holds this name's values: its own, or for a name
+        // asked for twice the first of its places.
+        int werteplatz;
     };
     // The closing tags of the names asked for, then those of the other names
     // met in the strings read; they own the bytes the keys and places point

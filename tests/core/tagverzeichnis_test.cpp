@@ -124,3 +124,41 @@ TEST(Tagverzeichnis, NamesOfEveryLengthAndStringsCutAnywhere)
         ASSERT_EQ(t.wert(int(namen.size()) + 1), t.wert(7));
     }
 }
+
+// A name asked for twice, its second copy at every position of the list and
+// the first at every position before it: strings in changing orders, read one
+// after another so that the guesses learned from the string before are used,
+// give DatenAusString's value at both places.
+TEST(Tagverzeichnis, ANameAskedForTwiceReadsAtBothPlacesWhereverItStands)
+{
+    const QList<QByteArray> einmal = {"A", "X", "Bemerkung Frage 1 Unterfrage 1", "Y"};
+    const QByteArray strings[] = {
+        "<X>1</X><A>2</A>",
+        "<A>2</A><X>1</X><Y>3</Y>",
+        "<X>1</X><A>2</A><Bemerkung Frage 1 Unterfrage 1>b</Bemerkung Frage 1 Unterfrage 1><Y>3</Y>",
+        "<Y>3</Y><X>1</X><Bemerkung Frage 1 Unterfrage 1>b</Bemerkung Frage 1 Unterfrage 1><A>2</A>",
+        "<X>1</X><A>2</A>",
+        "<A>zwei",
+        "<X>1</X><A>2</A><A>4</A>",
+    };
+    for (qsizetype welcher = 0; welcher < einmal.size(); ++welcher) {
+        for (qsizetype erster = 0; erster < einmal.size(); ++erster) {
+            for (qsizetype zweiter = erster + 1; zweiter <= einmal.size(); ++zweiter) {
+                // `welcher` moved to `erster`, its copy inserted at `zweiter`
+                QList<QByteArray> namen = einmal;
+                namen.move(welcher, erster);
+                namen.insert(zweiter, einmal[welcher]);
+                SCOPED_TRACE(namen.join(',').constData());
+                Tagverzeichnis t(namen);
+                for (int runde = 0; runde < 2; ++runde) {
+                    for (const QByteArray& s : strings) {
+                        t.lesen(s);
+                        for (qsizetype platz = 0; platz < namen.size(); ++platz)
+                            ASSERT_EQ(t.wert(int(platz)).toByteArray(), DatenAusString(s, namen[platz]))
+                                << "string " << s.constData() << " place " << platz;
+                    }
+                }
+            }
+        }
+    }
+}
