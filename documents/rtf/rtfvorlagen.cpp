@@ -130,14 +130,16 @@ const char* const KopfDetailZeile95[] = {
     R"rtf(\afs24\lang1025\ltrch\dbch\af4\langfe255\hich\f4\fs24\lang1031 {\rtlch \ltrch\loch\f7\fs16\lang1031\i0\b0 $FUSSZEILE$})rtf",
 };
 
+// The first and the third group are first-page footers: as footers of every
+// page ("\footer1") a reader shows them beside the right-page footer.
 const char* const KopfDetailFusszeilen[] = {
-    R"rtf(\footery506\facingp{\footer1 \pard\plain \s37\cf0\tqc\tx4819\tqr\tx9638{\*\hyphen2\hyphlead2\hyphtrail2\hyphmax0}\rtlch\af4\afs24\lang1025\ltrch\dbch\af4\langfe255)rtf",
+    R"rtf(\footery506\facingp{\footerf \pard\plain \s37\cf0\tqc\tx4819\tqr\tx9638{\*\hyphen2\hyphlead2\hyphtrail2\hyphmax0}\rtlch\af4\afs24\lang1025\ltrch\dbch\af4\langfe255)rtf",
     R"rtf(\hich\f4\fs24\lang1031\loch\f4\fs24\lang1031  {\rtlch \ltrch\loch\f7\fs16\lang1031\i0\b0 $FUSSZEILE$})rtf",
     R"rtf(\par })rtf",
     R"rtf(\footery506\facingp{\footerl \pard\plain \s37\cf0\tqc\tx4819\tqr\tx9638{\*\hyphen2\hyphlead2\hyphtrail2\hyphmax0}\rtlch\af4\afs24\lang1025\ltrch\dbch\af4\langfe255)rtf",
     R"rtf(\hich\f4\fs24\lang1031\loch\f4\fs24\lang1031  {\rtlch \ltrch\loch\f7\fs16\lang1031\i0\b0 $FUSSZEILE$})rtf",
     R"rtf(\par })rtf",
-    R"rtf(\footery506\facingp{\footer1 \pard\plain \s37\cf0\tqc\tx4819\tqr\tx9638{\*\hyphen2\hyphlead2\hyphtrail2\hyphmax0}\rtlch\af4\afs24\lang1025\ltrch\dbch\af4\langfe255)rtf",
+    R"rtf(\footery506\facingp{\footerf \pard\plain \s37\cf0\tqc\tx4819\tqr\tx9638{\*\hyphen2\hyphlead2\hyphtrail2\hyphmax0}\rtlch\af4\afs24\lang1025\ltrch\dbch\af4\langfe255)rtf",
     R"rtf(\hich\f4\fs24\lang1031\loch\f4\fs24\lang1031  {\rtlch \ltrch\loch\f7\fs16\lang1031\i0\b0 $FUSSZEILE$})rtf",
     R"rtf(\par })rtf",
 };

@@ -1,7 +1,9 @@
+#include "app/einstellungen.h"
 #include "data/datenstring.h"
 #include "documents/rtf/detailprofil.h"
 #include "documents/rtf/detailtabellen.h"
 #include "documents/rtf/gesamtintensitaet.h"
+#include "documents/rtf/kurzprofil.h"
 #include "libreoffice.h"
 #include "vollstaendige_taetigkeit.h"
 
@@ -574,12 +576,12 @@ TEST(Detailprofil, bytesBleibenWieSieWaren)
     };
     const Fall faelle[] = {
         {"leer", 0, [](const QStringList&) { return Taetigkeitsprofil{}; },
-         "ca4d6c53196f82e111c28717db9939fb200ceaec5eb49cf7070eb38abacc3c45"},
-        {"ohneMerkmal", 0, VollstaendigeTaetigkeit, "ac4130599570a994fb21bd8482af626000fdc9d23974e0a3f37c032d102a5bd1"},
-        {"einMerkmal", 1, VollstaendigeTaetigkeit, "d2f39e272ded30e7c5812b3b6d3d1038fd8a5452289c01bbb87ccc53d91acddf"},
-        {"dreiMerkmale", 3, VollstaendigeTaetigkeit, "184924a593d751f6852e654fbadd45578e5c45c2262d5121f6e926ee99091bbb"},
-        {"zwoelfMerkmale", 12, VollstaendigeTaetigkeit, "f5c89d7b92261b82efa0d35e37ad98e6d15bfa27f465d3e1a513d4f65d1a51ef"},
-        {"beschaedigt", 2, beschaedigt, "c6b89215ea09656fdf36a1df27f57ebf6c84845f9c8f0d1b5192e521d4495bba"},
+         "83c4e31f44340c671dc173de044b5babe3235efcc373b1838b4d2f07718d8b6c"},
+        {"ohneMerkmal", 0, VollstaendigeTaetigkeit, "7049ee0b561426feae46bfcd697ee4316a5f179e4667336d91d3d6ffa63b5731"},
+        {"einMerkmal", 1, VollstaendigeTaetigkeit, "0ad6a552789c580f94063f08885ab7438f4da4699c5bd6768760855cc2503288"},
+        {"dreiMerkmale", 3, VollstaendigeTaetigkeit, "fa9a2eb015313a11d07020b9459fe5a7b0e41f8833431cd8c6c5d81921f74fef"},
+        {"zwoelfMerkmale", 12, VollstaendigeTaetigkeit, "3e8129691dc1952bb95b6040b52db2c61c24a37cc8178b21838079e7a8d63913"},
+        {"beschaedigt", 2, beschaedigt, "4f24926f71458a602b3fd54355b441ec339bf9e0de76d54e8c4dc9451b323135"},
     };
     for (const Fall& f : faelle) {
         const QStringList merkmale = zwoelfMerkmale().mid(0, f.merkmale);
@@ -611,6 +613,37 @@ TEST_F(LibreOffice, DetailprofilEchterRtfLeserFindetDieTexte)
           QStringLiteral("1. Kälte im Lager:"), QStringLiteral("2. Staub {fein}:"),
           QStringLiteral("Bemerkung 3.0 über \"Öl\" {x}"), QStringLiteral("Merkmalbemerkung 2"), QStringLiteral("Jörg Groß")})
         EXPECT_TRUE(inhalt.contains(erwartet)) << erwartet.toStdString();
+}
+
+// Printed by a real reader, every page of both profiles shows the footer
+// notice exactly once: right-hand and left-hand pages alike.
+TEST_F(LibreOfficePdf, JedeSeiteZeigtDieFusszeileEinmal)
+{
+    const QStringList merkmale = zwoelfMerkmale();
+    Taetigkeitsprofil p = VollstaendigeTaetigkeit(merkmale);
+    // Long remarks, so that the detail profile runs over five pages.
+    const QByteArray lang = QByteArray("Beobachtet bei der Begehung am Vormittag; ").repeated(25);
+    for (int frage = 1; frage <= 8; ++frage)
+        setzen(p, 2, {{"Bemerkung Frage " + QByteArray::number(frage) + " Unterfrage 0", lang}});
+    const QString detail = QDir(ordner()).filePath("detail.rtf");
+    const QString kurz = QDir(ordner()).filePath("kurz.rtf");
+    Taetigkeitsprofil q = p;
+    ASSERT_TRUE(DetailprofilSchreiben(detail, p, merkmale, formtexte()).ok);
+    ASSERT_TRUE(KurzprofilSchreiben(kurz, q, merkmale, formtexte()).ok);
+
+    const QStringList pdfs = umwandeln({detail, kurz}, "pdf");
+    ASSERT_EQ(pdfs.size(), 2);
+    const QString notiz = QString::fromUtf8(Einstellungen::Fusszeile);
+    for (const QString& pdf : pdfs) {
+        SCOPED_TRACE(pdf.toStdString());
+        QStringList seiten = pdfText(pdf).split('\f');
+        if (seiten.last().trimmed().isEmpty())
+            seiten.removeLast();  // pdftotext ends the last page with a form feed too
+        if (pdf == pdfs[0])
+            ASSERT_GE(seiten.size(), 5);
+        for (qsizetype s = 0; s < seiten.size(); ++s)
+            EXPECT_EQ(seiten[s].count(notiz), 1) << "page " << s + 1 << ":\n" << seiten[s].toStdString();
+    }
 }
 
 } // namespace

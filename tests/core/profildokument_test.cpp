@@ -88,7 +88,7 @@ TEST(RtfKopf, ShortAndDetailHeaders)
         EXPECT_TRUE(kurz[n - 1].endsWith(fuss)) << n;
     EXPECT_TRUE(kurz[94].contains(R"(\hich\f4\fs24\lang1031\loch\f4\fs24\lang1031 {)"));
     EXPECT_FALSE(detail[94].contains(R"(\loch\f4\fs24\lang1031 {)"));
-    EXPECT_TRUE(detail[101].contains(R"({\footer1 \pard)"));
+    EXPECT_TRUE(detail[101].contains(R"({\footerf \pard)"));
     EXPECT_TRUE(detail[104].contains(R"({\footerl \pard)"));
     EXPECT_EQ(detail[107], detail[101]);
     EXPECT_TRUE(detail[102].endsWith(QByteArray(R"(\lang1031  {\rtlch \ltrch\loch\f7\fs16\lang1031\i0\b0 )") + fuss.mid(43)));
