@@ -20,6 +20,10 @@ int main(int argc, char* argv[])
     ui::QtOeffner oeffner;
     try {
         TForm1 fenster({dialoge, oeffner, ui::systemZufall(), QCoreApplication::applicationDirPath()});
+        // Once the close is accepted the program ends, also when a box is
+        // still open (it belongs to the closed window and would keep the
+        // program running without one): every event loop, the box's too, ends.
+        fenster.Form().setOnClose([] { QCoreApplication::exit(0); });
         fenster.Form().show();
         // Without a window manager (a bare X server) nobody activates the
         // window; ask for it, so that it gets its working size at once.

@@ -1,5 +1,6 @@
 #include "ui/control.h"
 
+#include "ui/dialoge.h"
 #include "ui/farbe.h"
 #include "ui/fehlerbox.h"
 
@@ -247,7 +248,10 @@ void Control::setOnMouseWheel(WheelHandler handler)
 
 void Control::klickMelden()
 {
-    if (!m_onClick)
+    // While a box or dialog of the program is open the window takes no
+    // input; a click that still arrives began before the box came up (its
+    // press activated the window, and the activation asked for feedback).
+    if (!m_onClick || OffenerDialog::einerOffen())
         return;
     auto aufruf = [this] { m_onClick(*this); };
     if (m_fehlerbox)

@@ -65,10 +65,12 @@ protected:
 
     void closeEvent(QCloseEvent* ereignis) override
     {
-        if (m_formular.closeQueryMelden())
+        if (m_formular.closeQueryMelden()) {
             ereignis->accept();
-        else
+            m_formular.geschlossenMelden();
+        } else {
             ereignis->ignore();
+        }
     }
 
 private:
@@ -124,6 +126,7 @@ Formular::~Formular()
     m_onResize = {};
     m_onActivate = {};
     m_onCloseQuery = {};
+    m_onClose = {};
     m_onMouseWheel = {};
     for (auto& k : m_komponenten) {
         if (auto* control = dynamic_cast<Control*>(k.get())) {
@@ -303,6 +306,7 @@ void Formular::setCaption(const QString& titel)
 
 void Formular::show()
 {
+    m_geschlossen = false;
     m_fenster->show();
 }
 
@@ -413,13 +417,23 @@ void Formular::activateMelden()
 {
     // Only the window's own activation counts: none while a box or dialog of
     // the program is open (the window system may still activate the blocked
-    // window behind it), and none for an event the window did not become
-    // active by.
-    if (m_inActivate || !m_onActivate || OffenerDialog::einerOffen() || !m_fenster->isActiveWindow())
+    // window behind it), none for an event the window did not become active
+    // by, and none for a window that is hidden or closed: a click activates
+    // the window on its press, and the activation may arrive after the
+    // release has closed it.
+    if (m_inActivate || !m_onActivate || OffenerDialog::einerOffen() || !m_fenster->isActiveWindow() ||
+        m_geschlossen || !m_fenster->isVisible())
         return;
     m_inActivate = true;
     ausfuehren(m_onActivate);
     m_inActivate = false;
+}
+
+void Formular::geschlossenMelden()
+{
+    m_geschlossen = true;
+    if (m_onClose)
+        ausfuehren(m_onClose);
 }
 
 bool Formular::closeQueryMelden()

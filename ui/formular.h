@@ -90,6 +90,9 @@ public:
     void setOnResize(std::function<void()> handler) { m_onResize = std::move(handler); }
     void setOnActivate(std::function<void()> handler) { m_onActivate = std::move(handler); }
     void setOnCloseQuery(std::function<void(bool& CanClose)> handler) { m_onCloseQuery = std::move(handler); }
+    // Runs once the close was accepted; from then on the window is not
+    // activated until it is shown again.
+    void setOnClose(std::function<void()> handler) { m_onClose = std::move(handler); }
     // The wheel over the window's own parts: its scroll bar, the blank client
     // area and the controls that neither have a wheel handler nor lie in a
     // control that has one (the header images, the menu labels).
@@ -108,6 +111,7 @@ private:
     void resizeMelden();
     void activateMelden();
     bool closeQueryMelden();
+    void geschlossenMelden();
     void inhaltAnpassen();
     // A wheel event over a control without a wheel handler of its own (a
     // label, an image) goes to the nearest enclosing control that has one;
@@ -127,9 +131,11 @@ private:
     int m_scrollRange = 0;
     bool m_inResize = false;
     bool m_inActivate = false;
+    bool m_geschlossen = false;
     std::function<void()> m_onResize;
     std::function<void()> m_onActivate;
     std::function<void(bool&)> m_onCloseQuery;
+    std::function<void()> m_onClose;
     std::function<void(int, bool&)> m_onMouseWheel;
 };
 

@@ -147,3 +147,50 @@ TEST_F(Aktivierung, TheWindowsOwnActivationAfterTheDialogResetsAndDraws)
 }
 
 }  // namespace
+
+// "Programm beenden" clicked with the mouse closes the window; an activation
+// that arrives after that (the press asked for it) must not lay out the
+// hidden window or ask for feedback, which would leave a box alone on the
+// screen.
+TEST_F(Aktivierung, TheClosedWindowIsNotActivatedAgain)
+{
+    QWidget* beenden = form->C(QStringLiteral("ablauf10")).widget();
+    QTest::mouseClick(beenden, Qt::LeftButton, {}, QPoint(10, 8));
+    QApplication::processEvents();
+    ASSERT_FALSE(fenster()->isVisible());
+
+    // As the window system does it: the window is made the active one. A
+    // box that comes up all the same is recorded and closed.
+    QTimer wache;
+    QObject::connect(&wache, &QTimer::timeout, [&] {
+        if (QWidget* oben = QApplication::activeModalWidget()) {
+            fremdeBoxen << oben->windowTitle();
+            static_cast<QDialog*>(oben)->done(QMessageBox::No);
+        }
+    });
+    wache.start(5);
+    zug = 3;
+    QApplication::setActiveWindow(fenster());
+    QApplication::processEvents();
+    wache.stop();
+    EXPECT_EQ(zuege, 0);
+    EXPECT_TRUE(fremdeBoxen.isEmpty()) << fremdeBoxen.join(QLatin1Char(',')).toStdString();
+}
+
+// A click on the window while a box of the program is open does nothing:
+// the box stays, the window stays open.
+TEST_F(Aktivierung, AClickOnTheWindowDuringABoxDoesNothing)
+{
+    bool offen = false;
+    QTimer::singleShot(0, [&] {
+        QWidget* box = QApplication::activeModalWidget();
+        ASSERT_NE(box, nullptr);
+        QTest::mouseClick(form->C(QStringLiteral("ablauf10")).widget(), Qt::LeftButton, {}, QPoint(10, 8));
+        QApplication::processEvents();
+        offen = fenster()->isVisible() && QApplication::activeModalWidget() == box;
+        QTest::keyClick(box->focusWidget() ? box->focusWidget() : box, Qt::Key_Return);
+    });
+    klick("profil_kurzversion_button");
+    EXPECT_TRUE(offen);
+    EXPECT_TRUE(fenster()->isVisible());
+}

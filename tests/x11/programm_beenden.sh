@@ -1,0 +1,196 @@
+#!/usr/bin/env bash
+# "Programm beenden" ends the program, every time: the real program on a bare
+# X server (Xvfb, no window manager), driven by real pointer and key input
+# (xdotool). Before each click another program's window has the keyboard
+# focus, so that the press activates the main window, and the activation may
+# ask for feedback while the click is under way. The race between the two is
+# what this catches, so it runs many tries.
+#
+#   programm_beenden.sh <program> [tries]
+#
+# Without Xvfb, xdotool or xmessage the test is skipped (exit code 77), but
+# not in CI, where scripts/setup.sh --tests installs them: there it fails.
+set -u
+
+programm=$(readlink -f "$1")
+versuche=${2:-40}
+
+for werkzeug in Xvfb xdotool xmessage; do
+  if ! command -v "$werkzeug" >/dev/null; then
+    if [ -n "${CI:-}" ] && [ "${CI:-}" != false ] && [ "${CI:-}" != 0 ]; then
+      echo "$werkzeug is not installed (scripts/setup.sh --tests installs it)"
+      exit 1
+    fi
+    echo "$werkzeug is not installed: skipped"
+    exit 77
+  fi
+done
+
+ordner=$(mktemp -d)
+xserver=""
+fremd=""
+pid=""
+aufraeumen() {
+  [ -n "$pid" ] && kill -9 "$pid" 2>/dev/null
+  [ -n "$fremd" ] && kill "$fremd" 2>/dev/null
+  [ -n "$xserver" ] && kill "$xserver" 2>/dev/null
+  wait 2>/dev/null
+  rm -rf "$ordner"
+}
+trap aufraeumen EXIT
+
+# A display of its own: Xvfb picks a free number and writes it out.
+Xvfb -displayfd 3 -screen 0 1400x900x24 -nolisten tcp 3>"$ordner/anzeige" 2>"$ordner/xvfb.log" &
+xserver=$!
+for _ in $(seq 100); do
+  [ -s "$ordner/anzeige" ] && break
+  sleep 0.1
+done
+if ! [ -s "$ordner/anzeige" ]; then
+  echo "Xvfb did not start:"; cat "$ordner/xvfb.log"; exit 1
+fi
+export DISPLAY=":$(head -n 1 "$ordner/anzeige")"
+export XDG_RUNTIME_DIR="$ordner"
+export HOME="$ordner"
+unset QT_QPA_PLATFORM
+
+# The other program's window, down to the right of the main window.
+xmessage -geometry +1250+750 "anderes Programm" &
+fremd=$!
+
+# Runs xdotool, never for long: a window that goes away mid-command would
+# otherwise leave it waiting.
+xdo() { timeout 5 xdotool "$@" 2>/dev/null; }
+
+fenster_von() {  # the visible windows of the program named $1
+  xdo search --all --onlyvisible --pid "$pid" --name "$1"
+}
+
+fremdfenster=""
+for _ in $(seq 100); do
+  fremdfenster=$(xdo search --onlyvisible --name '^xmessage$' | head -n 1)
+  [ -n "$fremdfenster" ] && break
+  sleep 0.1
+done
+[ -n "$fremdfenster" ] || { echo "xmessage showed no window"; exit 1; }
+
+# Answers the feedback question "Nein" with the keyboard, where a user
+# would: the focus goes to the box, then Escape. True if there was one.
+feedback_weg() {
+  local box
+  box=$(fenster_von '^Feedback$' | head -n 1)
+  [ -n "$box" ] || return 1
+  xdo windowfocus "$box"
+  xdo key Escape
+  sleep 0.2
+  return 0
+}
+
+# A click at a point of the main window ($1, $2 in window coordinates).
+klick() {
+  xdo mousemove 5 5
+  sleep 0.05
+  xdo mousemove --window "$hauptfenster" "$1" "$2" click 1
+}
+klick_beenden() { klick 70 534; }  # "Programm beenden" in the step column
+
+# A box of the program, opened and closed again: "Datei öffnen" on the file
+# page, then Escape. Its press may only activate the window (and ask for
+# feedback), so the user clicks again until the dialog is there.
+dialog_auf_und_zu() {
+  local dialog=""
+  klick 70 182  # "Datei erstellen oder öffnen"
+  sleep 0.3
+  feedback_weg
+  for _ in $(seq 10); do
+    klick 386 305  # "Datei öffnen"
+    sleep 0.5
+    feedback_weg && continue
+    dialog=$(fenster_von '^Öffnen$' | head -n 1)
+    [ -n "$dialog" ] && break
+  done
+  [ -n "$dialog" ] || return 1
+  xdo windowfocus "$dialog"
+  xdo key Escape
+  for _ in $(seq 50); do
+    [ -z "$(fenster_von '^Öffnen$')" ] && return 0
+    sleep 0.1
+  done
+  return 1
+}
+
+fehler=0
+for versuch in $(seq "$versuche"); do
+  cd "$(dirname "$programm")" || exit 1
+  "$programm" >"$ordner/ausgabe" 2>&1 &
+  pid=$!
+  cd - >/dev/null || exit 1
+
+  hauptfenster=""
+  for _ in $(seq 300); do
+    hauptfenster=$(fenster_von '^Quendra 2018$' | head -n 1)
+    [ -n "$hauptfenster" ] && break
+    kill -0 "$pid" 2>/dev/null || break
+    sleep 0.1
+  done
+  if [ -z "$hauptfenster" ]; then
+    echo "try $versuch: the main window did not come up"; cat "$ordner/ausgabe"
+    fehler=1; break
+  fi
+  sleep 0.3
+  feedback_weg  # the activation at start may ask already
+
+  # The focus goes to the other program's window, or, every other try, to
+  # nobody, as a box of the program leaves it when it closes; then the click.
+  if [ $((versuch % 2)) -eq 1 ]; then
+    xdo windowfocus "$fremdfenster"
+  elif ! dialog_auf_und_zu; then
+    echo "try $versuch: the dialog \"Öffnen\" did not open and close"
+    fehler=1; break
+  fi
+  sleep 0.2
+  klick_beenden
+
+  # Until the program ends: a feedback question that the press brought up
+  # is answered, and as the click then did nothing, the user clicks again.
+  # Wrong is any state in which the main window is gone and the program
+  # still runs: a box alone on the screen, or nothing at all.
+  geklickt=$SECONDS
+  ende=$((SECONDS + 40))
+  verschwunden=""
+  ergebnis=""
+  while [ -z "$ergebnis" ]; do
+    if ! kill -0 "$pid" 2>/dev/null; then
+      ergebnis=beendet
+    elif [ -z "$(fenster_von '^Quendra 2018$')" ]; then
+      [ -n "$verschwunden" ] || verschwunden=$SECONDS
+      if [ -n "$(fenster_von '^Feedback$')" ]; then
+        ergebnis="the main window is gone, the feedback question stays alone on the screen"
+      elif [ $((SECONDS - verschwunden)) -ge 10 ]; then
+        ergebnis="the main window is gone for 10 s, and the program still runs without any window"
+      fi
+    elif feedback_weg || [ $((SECONDS - geklickt)) -ge 3 ]; then
+      klick_beenden
+      geklickt=$SECONDS
+    elif [ "$SECONDS" -ge "$ende" ]; then
+      ergebnis="the main window did not close in 40 s"
+    fi
+    sleep 0.1
+  done
+  if [ "$ergebnis" != beendet ]; then
+    echo "try $versuch: $ergebnis"; cat "$ordner/ausgabe"
+    fehler=1
+    { kill -9 "$pid"; wait "$pid"; } 2>/dev/null
+  else
+    wait "$pid"
+    status=$?
+    if [ "$status" -ne 0 ]; then
+      echo "try $versuch: the program ended with exit code $status"; cat "$ordner/ausgabe"
+      fehler=1
+    fi
+  fi
+  pid=""
+done
+
+[ "$fehler" -eq 0 ] && echo "$versuche tries: the program ended every time"
+exit "$fehler"
