@@ -2,6 +2,7 @@
 
 #include "app/einstellungen.h"
 #include "app/tform1.h"
+#include "catalogue/eingabefelder.h"
 #include "data/sprachpaket.h"
 #include "ui/uebersetzung.h"
 
@@ -122,6 +123,8 @@ void TForm1::FormCreate()
         C(QString::fromLatin1(SprachpaketControls[i])).setCaption(SprachpaketLabels(i));
     for (int i = SprachpaketBeschriftungen; i < SprachpaketZeilen; ++i)
         CO(QString::fromLatin1(SprachpaketListen[i - SprachpaketBeschriftungen])).setItems(SprachpaketOptionen(i));
+    // The notices of the edits and memos name them by these captions.
+    EingabefelderEinrichten(*this);
 
     // 7
     SpeichernFreigabe = true;

@@ -176,6 +176,9 @@ void TForm1::DatenLaden(ui::Control& Sender)
         return;
     }
 
+    // A value of a damaged or foreign file may be cut in several fields: one
+    // box names them all.
+    const ui::Hinweissammlung hinweise(Form().fehlerbox());
     const Leser beschreibung{std::as_const(Taetigkeiten)[aktuell][0]};
     if (P(QStringLiteral("taetigkeit_panel")).Visible())
         beschreibung1Laden(*this, beschreibung);

@@ -27,7 +27,29 @@ bool Fehlerbox::ausfuehren(const std::function<void()>& handler) const
 
 void Fehlerbox::hinweisen(const QString& text) const
 {
+    if (m_sammlung) {
+        if (!m_sammlung->contains(text))
+            m_sammlung->append(text);
+        return;
+    }
     m_hinweise.zeigen(text, [&] { m_dialoge.nachricht(text); });
+}
+
+Hinweissammlung::Hinweissammlung(const Fehlerbox& box) : m_box(box), m_aussen(!box.m_sammlung)
+{
+    if (m_aussen)
+        m_box.m_sammlung = &m_texte;
+}
+
+Hinweissammlung::~Hinweissammlung()
+{
+    if (!m_aussen)
+        return;
+    m_box.m_sammlung = nullptr;
+    // No box while an exception passes: its error box follows, and the
+    // notices are lost with the rest of the failed action.
+    if (!m_texte.isEmpty() && std::uncaught_exceptions() == 0)
+        m_box.hinweisen(m_texte.join(QStringLiteral("\n\n")));
 }
 
 }  // namespace ui

@@ -4,6 +4,8 @@
 
 #include "ui/einmaljeaktion.h"
 
+#include <QStringList>
+
 #include <functional>
 
 namespace ui {
@@ -22,8 +24,26 @@ public:
     void hinweisen(const QString& text) const;
 
 private:
+    friend class Hinweissammlung;
     Dialoge& m_dialoge;
     mutable EinmalJeAktion m_hinweise;
+    mutable QStringList* m_sammlung = nullptr;
+};
+
+// While one lives, the notices of the box are held back; when it ends they
+// are shown together, in one box: filling a page may cut several fields, and
+// the user is to read of all of them at once. A nested one adds to the outer.
+class Hinweissammlung {
+public:
+    explicit Hinweissammlung(const Fehlerbox& box);
+    ~Hinweissammlung();
+    Hinweissammlung(const Hinweissammlung&) = delete;
+    Hinweissammlung& operator=(const Hinweissammlung&) = delete;
+
+private:
+    const Fehlerbox& m_box;
+    QStringList m_texte;
+    bool m_aussen;
 };
 
 }  // namespace ui

@@ -104,6 +104,8 @@ public:
     // Runs a handler as the layer's dispatch does: an escaping exception is
     // shown in the error box. Returns false when it failed.
     bool ausfuehren(const std::function<void()>& handler) const { return m_fehlerbox.ausfuehren(handler); }
+    // Where the controls' notices go (Hinweissammlung).
+    const Fehlerbox& fehlerbox() const { return m_fehlerbox; }
 
 private:
     friend class FormularFenster;

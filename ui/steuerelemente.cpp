@@ -254,7 +254,7 @@ Edit::Edit(QString name, QWidget* elternWidget, Control* eltern)
     : Control(std::move(name), new QLineEdit(elternWidget), eltern)
 {
     edit()->installEventFilter(new KlickFilter(edit(), [this] { klickMelden(); }));
-    ZeileBegrenzen(edit(), [this] { hinweisZeigen(TextGekuerztMeldung); });
+    ZeileBegrenzen(edit(), [this] { hinweisZeigen(EingabeZuLangMeldung(Bezeichnung())); });
 }
 
 QLineEdit* Edit::edit() const
@@ -273,7 +273,7 @@ void Edit::setText(const QString& text)
     edit()->setText(gekuerzt);
     edit()->setCursorPosition(0);
     if (gekuerzt.size() < text.size())
-        hinweisZeigen(TextGekuerztMeldung);
+        hinweisZeigen(WertZuLangMeldung(Bezeichnung(), MaximaleTextlaenge));
 }
 
 bool Edit::ReadOnly() const
@@ -289,7 +289,9 @@ void Edit::setReadOnly(bool an)
 // Memo ----------------------------------------------------------------------
 
 Memo::Memo(QString name, QWidget* elternWidget, Control* eltern)
-    : Control(std::move(name), new Textfeld(elternWidget, [this] { hinweisZeigen(TextGekuerztMeldung); }), eltern)
+    : Control(std::move(name),
+              new Textfeld(elternWidget, [this] { hinweisZeigen(EingabeZuLangMeldung(Bezeichnung())); }), eltern),
+      m_ladegrenze(MaximaleTextlaenge)
 {
     memo()->setTabChangesFocus(true);
     memo()->viewport()->installEventFilter(new KlickFilter(memo(), [this] { klickMelden(); }));
@@ -312,8 +314,8 @@ QString Memo::Text() const
 
 void Memo::setText(const QString& text)
 {
-    if (!static_cast<Textfeld*>(memo())->textSetzen(anzeigeText(text)))
-        hinweisZeigen(TextGekuerztMeldung);
+    if (!static_cast<Textfeld*>(memo())->textSetzen(anzeigeText(text), m_ladegrenze))
+        hinweisZeigen(WertZuLangMeldung(Bezeichnung(), m_ladegrenze));
 }
 
 bool Memo::ReadOnly() const

@@ -5,6 +5,8 @@
 
 #include <QStringList>
 
+#include <functional>
+
 class QLabel;
 class QPushButton;
 class QLineEdit;
@@ -95,7 +97,8 @@ protected:
 };
 
 // One-line edit. Caption() and Text() are the same. Edit and Memo take at
-// most MaximaleTextlaenge characters and say so when they cut (textgrenze.h).
+// most MaximaleTextlaenge characters from the keyboard and the clipboard and
+// say so, naming the field, when they cut (textgrenze.h).
 class Edit : public Control {
 public:
     Edit(QString name, QWidget* elternWidget, Control* eltern);
@@ -107,8 +110,14 @@ public:
     bool ReadOnly() const;
     void setReadOnly(bool an);
 
+    // How the notices name the field, after "das Feld"; asked each time one
+    // is shown, so that it follows captions and the page on screen.
+    QString Bezeichnung() const { return m_bezeichnung ? m_bezeichnung() : QString(); }
+    void setBezeichnung(std::function<QString()> bezeichnung) { m_bezeichnung = std::move(bezeichnung); }
+
 private:
     QLineEdit* edit() const;
+    std::function<QString()> m_bezeichnung;
 };
 
 // Multi-line edit. Text() separates lines with CR LF whatever the widget uses
@@ -124,11 +133,23 @@ public:
     bool ReadOnly() const;
     void setReadOnly(bool an);
 
+    // As for Edit.
+    QString Bezeichnung() const { return m_bezeichnung ? m_bezeichnung() : QString(); }
+    void setBezeichnung(std::function<QString()> bezeichnung) { m_bezeichnung = std::move(bezeichnung); }
+
+    // The longest text setText takes whole, in characters as shown: the
+    // longest form the program writes for the field, which may be more than
+    // the keyboard may enter (MaximaleTextlaenge, also the default).
+    qsizetype Ladegrenze() const { return m_ladegrenze; }
+    void setLadegrenze(qsizetype grenze) { m_ladegrenze = grenze; }
+
 protected:
     QList<QWidget*> radEmpfaenger() const override;
 
 private:
     QPlainTextEdit* memo() const;
+    std::function<QString()> m_bezeichnung;
+    qsizetype m_ladegrenze;
 };
 
 // Check box; its click handler runs on user clicks only, not on setChecked.

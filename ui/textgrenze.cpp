@@ -2,17 +2,24 @@
 
 #include <QAbstractItemView>
 #include <QLineEdit>
+#include <QLocale>
 #include <QMimeData>
+#include <QScopedValueRollback>
 #include <QStyledItemDelegate>
 #include <QTextBlock>
 
 namespace ui {
 
-const QString TextGekuerztMeldung = QStringLiteral(
-    "Der Text ist zu lang. Ein Eingabefeld nimmt höchstens 100.000 Zeichen auf; der Text wurde nach dem "
-    "100.000. Zeichen abgeschnitten.");
-
 namespace {
+
+QString zuLangFuer(const QString& feld)
+{
+    return QStringLiteral("Der Text ist zu lang für ")
+           + (feld.isEmpty() ? QStringLiteral("dieses Feld") : QStringLiteral("das Feld ") + feld)
+           + QStringLiteral(". ");
+}
+
+QString zahl(qsizetype n) { return QLocale(QLocale::German).toString(qlonglong(n)); }
 
 // Up to this many characters without a blank, word wrapping stays fast.
 constexpr int LangesWort = 1000;
@@ -51,6 +58,21 @@ qsizetype laenge(const QPlainTextEdit& feld)
 
 }  // namespace
 
+QString EingabeZuLangMeldung(const QString& feld)
+{
+    return zuLangFuer(feld) + QStringLiteral("In ein Feld lassen sich höchstens ") + zahl(MaximaleTextlaenge)
+           + QStringLiteral(" Zeichen eingeben; was darüber hinausging, wurde nicht übernommen.");
+}
+
+QString WertZuLangMeldung(const QString& feld, qsizetype grenze)
+{
+    return zuLangFuer(feld)
+           + QStringLiteral("Der gespeicherte Wert ist länger als alles, was dieses Programm in das Feld schreibt; "
+                            "die Datei ist beschädigt oder stammt aus einem anderen Programm. Gezeigt werden die "
+                            "ersten ")
+           + zahl(grenze) + QStringLiteral(" Zeichen; wird die Datei gespeichert, geht der Rest verloren.");
+}
+
 QString TextKuerzen(const QString& text, qsizetype laenge)
 {
     if (text.size() <= laenge)
@@ -67,10 +89,11 @@ Textfeld::Textfeld(QWidget* eltern, std::function<void()> gekuerzt)
             [this](int position, int entfernt, int eingefuegt) { nachAenderung(position, entfernt, eingefuegt); });
 }
 
-bool Textfeld::textSetzen(const QString& text)
+bool Textfeld::textSetzen(const QString& text, qsizetype grenze)
 {
-    const QString gekuerzt = TextKuerzen(text, MaximaleTextlaenge);
+    const QString gekuerzt = TextKuerzen(text, grenze);
     setWordWrapMode(hatLangesWort(gekuerzt) ? QTextOption::WrapAnywhere : QTextOption::WrapAtWordBoundaryOrAnywhere);
+    const QScopedValueRollback<bool> setzt(m_setzt, true);
     setPlainText(gekuerzt);
     return gekuerzt.size() == text.size();
 }
@@ -100,11 +123,13 @@ void Textfeld::insertFromMimeData(const QMimeData* quelle)
         m_gekuerzt();
 }
 
-// Typing (and anything else that reaches the document) beyond the limit loses
-// the end of what was just inserted.
+// Typing (and anything else that reaches the document but textSetzen) beyond
+// the limit loses the end of what was just inserted. While a text the program
+// set stays beyond the limit, that is all of it: typing is refused, deleting
+// works, and the text never grows past what was set.
 void Textfeld::nachAenderung(int position, int, int eingefuegt)
 {
-    if (eingefuegt <= 0)
+    if (eingefuegt <= 0 || m_setzt)
         return;
     const qsizetype zuviel = laenge(*this) - MaximaleTextlaenge;
     if (zuviel > 0) {

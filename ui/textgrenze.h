@@ -1,9 +1,10 @@
 #pragma once
 // The longest value an edit or memo takes, and how both keep to it. Longer
-// text, typed, pasted or set by the program, is cut at the limit and the
-// user is told (TextGekuerztMeldung); nothing else is ever cut. A memo breaks
-// a long run without blanks anywhere: broken at word boundaries only, such a
-// paragraph takes minutes to lay out.
+// text, typed or pasted, is cut at the limit; text the program sets is cut at
+// the field's own fill limit, the longest form the program writes for it.
+// Either way the user is told, with the field named; nothing else is ever
+// cut. A memo breaks a long run without blanks anywhere: broken at word
+// boundaries only, such a paragraph takes minutes to lay out.
 
 #include <QPlainTextEdit>
 #include <QString>
@@ -17,7 +18,12 @@ namespace ui {
 
 // In characters as shown; a line break counts as one.
 inline constexpr int MaximaleTextlaenge = 100000;
-extern const QString TextGekuerztMeldung;
+
+// The notices. `feld` names the field after "das Feld" (e.g. "„Arbeitsmittel“");
+// empty: "dieses Feld". Typing or pasting beyond MaximaleTextlaenge:
+QString EingabeZuLangMeldung(const QString& feld);
+// A value set by the program beyond the field's fill limit `grenze`:
+QString WertZuLangMeldung(const QString& feld, qsizetype grenze);
 
 // `text` cut to at most `laenge` characters, never inside a surrogate pair.
 QString TextKuerzen(const QString& text, qsizetype laenge);
@@ -27,8 +33,9 @@ class Textfeld : public QPlainTextEdit {
 public:
     Textfeld(QWidget* eltern, std::function<void()> gekuerzt);
 
-    // Replaces the whole text; false when it had to be cut.
-    bool textSetzen(const QString& text);
+    // Replaces the whole text, cut to at most `grenze` characters (which may
+    // be more than the typing limit); false when it had to be cut.
+    bool textSetzen(const QString& text, qsizetype grenze);
 
 protected:
     void insertFromMimeData(const QMimeData* quelle) override;
@@ -38,6 +45,7 @@ private:
     void nachAenderung(int position, int entfernt, int eingefuegt);
 
     std::function<void()> m_gekuerzt;
+    bool m_setzt = false;  // within textSetzen
 };
 
 // Keeps a line edit to the limit: typing or pasting beyond it cuts the

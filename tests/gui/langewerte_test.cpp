@@ -1,10 +1,12 @@
 // Very long values in edits and memos, through the window: a value beyond
 // the limit, pasted, typed or read from a file, is cut there with a German
-// notice; anything up to the limit is kept whole and silently.
+// notice that names the field; anything up to the limit is kept whole and
+// silently.
 
 #include "fixture_dateien.h"
 
 #include "ui/textgrenze.h"
+#include "zulang_hinweise.h"
 
 #include <QClipboard>
 #include <QKeyEvent>
@@ -43,17 +45,22 @@ struct LangeWerte : DateiFenster {
 
     void tippen(const QString& name) { taste(form().C(name).widget(), Qt::Key_X, Qt::NoModifier, "x"); }
 
-    int hinweise() const
-    {
-        int n = 0;
-        for (const auto& box : dialoge.gezeigt)
-            n += box.art == Art::Nachricht && box.text == ui::TextGekuerztMeldung;
-        return n;
-    }
+    Texte hinweise() const { return zuLangHinweise(dialoge); }
 };
 
 const QString kMemo = QStringLiteral("taetigkeit_unternehmen_memo");
 const QString kEdit = QStringLiteral("taetigkeit_unfall_edit");
+
+// The fields by the captions of their labels in sprachpaket.txt.
+QString zuLangFuer(const QString& name)
+{
+    return QStringLiteral("Der Text ist zu lang für das Feld ")
+           + (name == kMemo ? QStringLiteral("„Unternehmen (Name und Anschrift)“.")
+                            : QStringLiteral("„Zuständiger Unfallversicherungsträger“."));
+}
+const QString kEingabe =
+    QStringLiteral("In ein Feld lassen sich höchstens 100.000 Zeichen eingeben; was darüber hinausging, wurde nicht "
+                   "übernommen.");
 
 }  // namespace
 
@@ -76,7 +83,10 @@ TEST_F(LangeWerte, PastingKeepsUpToTheLimitAndCutsBeyondItWithANotice)
         dialoge.gezeigt.clear();
         einfuegen(f.feld, wort.left(f.laenge));
         EXPECT_EQ(form().C(f.feld).Caption().size(), f.bleibt) << f.feld.toStdString() << " " << f.laenge;
-        EXPECT_EQ(hinweise(), f.laenge > f.bleibt ? 1 : 0) << f.feld.toStdString() << " " << f.laenge;
+        if (f.laenge > f.bleibt)
+            EXPECT_EQ(hinweise(), texte({zuLangFuer(f.feld) + QLatin1Char(' ') + kEingabe})) << f.feld.toStdString();
+        else
+            EXPECT_EQ(hinweise(), Texte{}) << f.feld.toStdString() << " " << f.laenge;
     }
 }
 
@@ -89,7 +99,7 @@ TEST_F(LangeWerte, TypingAtTheLimitAndPastingInTheMiddleKeepTheTextAround)
         dialoge.gezeigt.clear();
         tippen(feld);
         EXPECT_EQ(form().C(feld).Caption(), QString(MaximaleTextlaenge, QLatin1Char('a'))) << feld.toStdString();
-        EXPECT_EQ(hinweise(), 1) << feld.toStdString();
+        EXPECT_EQ(hinweise(), texte({zuLangFuer(feld) + QLatin1Char(' ') + kEingabe}));
 
         form().C(feld).setCaption(QStringLiteral("vorne hinten"));
         if (auto* zeile = qobject_cast<QLineEdit*>(form().C(feld).widget()))
@@ -105,14 +115,14 @@ TEST_F(LangeWerte, TypingAtTheLimitAndPastingInTheMiddleKeepTheTextAround)
         EXPECT_EQ(text.size(), MaximaleTextlaenge) << feld.toStdString();
         EXPECT_TRUE(text.startsWith(QStringLiteral("vorne x"))) << feld.toStdString();
         EXPECT_TRUE(text.endsWith(QStringLiteral("xhinten"))) << feld.toStdString();
-        EXPECT_EQ(hinweise(), 2) << feld.toStdString();
+        EXPECT_EQ(hinweise().size(), 2) << feld.toStdString();
     }
 }
 
 // Values of 1 MB in a file: the page shows the first 100,000 characters of
-// each and says so once; the next page change stores exactly that, and the
-// other values of the record, a long one below the limit among them, stay
-// whole.
+// each and says so in one box that names both fields; the next page change
+// stores exactly that, and the other values of the record, a long one below
+// the limit among them, stay whole.
 TEST_F(LangeWerte, AValueFromAFileIsCutOnceWithANoticeAndStoredCut)
 {
     const QByteArray wort(1000000, 'a');
@@ -130,17 +140,48 @@ TEST_F(LangeWerte, AValueFromAFileIsCutOnceWithANoticeAndStoredCut)
     EXPECT_EQ(form().M(kMemo).Text(), QString(MaximaleTextlaenge, QLatin1Char('a')));
     EXPECT_EQ(form().E(kEdit).Text().size(), lang.size());
     EXPECT_EQ(form().E(QStringLiteral("taetigkeit_ansprechpartner_edit")).Text().size(), MaximaleTextlaenge);
-    EXPECT_EQ(hinweise(), 1) << "one notice for the page";
+    const QString gekuerzt =
+        QStringLiteral(" Der gespeicherte Wert ist länger als alles, was dieses Programm in das Feld schreibt; die "
+                       "Datei ist beschädigt oder stammt aus einem anderen Programm. Gezeigt werden die ersten "
+                       "100.000 Zeichen; wird die Datei gespeichert, geht der Rest verloren.");
+    EXPECT_EQ(hinweise(), texte({zuLangFuer(kMemo) + gekuerzt
+                                 + QStringLiteral("\n\nDer Text ist zu lang für das Feld "
+                                                  "„Ansprechpartner/-in im Unternehmen“.")
+                                 + gekuerzt}))
+        << "one notice for the page";
     EXPECT_EQ(boxen(Art::Fehler), 0);
 
     form().C(QStringLiteral("ablauf3")).klickMelden();
     form().C(QStringLiteral("ablauf2")).klickMelden();
-    EXPECT_EQ(hinweise(), 1) << "the stored value fits now";
+    EXPECT_EQ(hinweise().size(), 1) << "the stored value fits now";
     const QByteArray& gespeichert = form().Taetigkeiten[0][0];
     EXPECT_EQ(testovu::wert(gespeichert, QStringLiteral("Unternehmen")), QString(MaximaleTextlaenge, QLatin1Char('a')));
     EXPECT_EQ(testovu::wert(gespeichert, QStringLiteral("Unfall")), QString::fromLatin1(lang));
     EXPECT_EQ(testovu::wert(gespeichert, QStringLiteral("Beschäftigte")), QStringLiteral("12"));
     EXPECT_EQ(testovu::wert(gespeichert, QStringLiteral("Ansprechpartner"))->size(), MaximaleTextlaenge);
+}
+
+// Every edit and memo of the window names the field it cut, by a caption the
+// window shows (for the remark, its question), never as "dieses Feld".
+TEST_F(LangeWerte, EveryEditAndMemoNamesItsFieldWhenItCuts)
+{
+    const QString wort(250000, QLatin1Char('a'));
+    int felder = 0;
+    for (const auto& k : form().Form().komponenten()) {
+        auto* feld = dynamic_cast<ui::Control*>(k.get());
+        if (!dynamic_cast<ui::Edit*>(feld) && !dynamic_cast<ui::Memo*>(feld))
+            continue;
+        ++felder;
+        dialoge.gezeigt.clear();
+        feld->setCaption(wort);
+        feld->setCaption(QString());
+        QApplication::processEvents();  // the next field is an action of its own
+        const Texte t = hinweise();
+        ASSERT_EQ(t.size(), 1u) << feld->Name().toStdString();
+        EXPECT_TRUE(QString::fromStdString(t[0]).startsWith(QStringLiteral("Der Text ist zu lang für das Feld „")))
+            << feld->Name().toStdString() << ": " << t[0];
+    }
+    EXPECT_GT(felder, 20);
 }
 
 // The activity list shows a very long name shortened but keeps it whole, so
@@ -157,7 +198,7 @@ TEST_F(LangeWerte, AVeryLongNameStaysWholeInTheActivityList)
     form().C(QStringLiteral("ablauf1")).klickMelden();
     EXPECT_EQ(taetigkeiten().Item(0).size(), name.size());
     EXPECT_EQ(testovu::wert(form().Taetigkeiten[0][0], QStringLiteral("Tätigkeit"))->size(), name.size());
-    EXPECT_EQ(hinweise(), 0);
+    EXPECT_EQ(hinweise(), Texte{});
 }
 
 TEST(Textgrenze, CutsNeverInsideASurrogatePair)
