@@ -95,28 +95,40 @@ klick() {
 klick_beenden() { klick 70 534; }  # "Programm beenden" in the step column
 
 # A box of the program, opened and closed again: "Datei öffnen" on the file
-# page, then Escape. Its press may only activate the window (and ask for
-# feedback), so the user clicks again until the dialog is there.
+# page, then Escape. A press may only activate the window (and ask for
+# feedback), or come while the page is laid out anew, so the user clicks
+# again until the dialog is there, and presses Escape until it is gone.
 dialog_auf_und_zu() {
-  local dialog=""
-  klick 70 182  # "Datei erstellen oder öffnen"
-  sleep 0.3
-  feedback_weg
-  for _ in $(seq 10); do
+  local dialog="" versuch
+  for versuch in $(seq 10); do
+    feedback_weg
+    klick 70 182  # "Datei erstellen oder öffnen"
+    sleep 0.3
+    feedback_weg
     klick 386 305  # "Datei öffnen"
-    sleep 0.5
-    feedback_weg && continue
-    dialog=$(fenster_von '^Öffnen$' | head -n 1)
-    [ -n "$dialog" ] && break
+    for _ in $(seq 20); do
+      dialog=$(fenster_von '^Öffnen$' | head -n 1)
+      [ -n "$dialog" ] && break 2
+      sleep 0.1
+    done
   done
   [ -n "$dialog" ] || return 1
-  xdo windowfocus "$dialog"
-  xdo key Escape
-  for _ in $(seq 50); do
-    [ -z "$(fenster_von '^Öffnen$')" ] && return 0
-    sleep 0.1
+  for versuch in $(seq 10); do
+    xdo windowfocus "$dialog"
+    xdo key Escape
+    for _ in $(seq 10); do
+      [ -z "$(fenster_von '^Öffnen$')" ] && return 0
+      sleep 0.1
+    done
   done
   return 1
+}
+
+# What is on the screen, for a report.
+bildschirm() {
+  xdo search --onlyvisible --name . | while read -r w; do
+    echo "  window \"$(xdo getwindowname "$w")\""
+  done
 }
 
 fehler=0
@@ -145,7 +157,7 @@ for versuch in $(seq "$versuche"); do
   if [ $((versuch % 2)) -eq 1 ]; then
     xdo windowfocus "$fremdfenster"
   elif ! dialog_auf_und_zu; then
-    echo "try $versuch: the dialog \"Öffnen\" did not open and close"
+    echo "try $versuch: the dialog \"Öffnen\" did not open and close; on the screen:"; bildschirm
     fehler=1; break
   fi
   sleep 0.2
@@ -178,7 +190,7 @@ for versuch in $(seq "$versuche"); do
     sleep 0.1
   done
   if [ "$ergebnis" != beendet ]; then
-    echo "try $versuch: $ergebnis"; cat "$ordner/ausgabe"
+    echo "try $versuch: $ergebnis; on the screen:"; bildschirm; cat "$ordner/ausgabe"
     fehler=1
     { kill -9 "$pid"; wait "$pid"; } 2>/dev/null
   else
