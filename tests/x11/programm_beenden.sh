@@ -98,6 +98,9 @@ klick_beenden() { klick 70 534; }  # "Programm beenden" in the step column
 # page, then Escape. A press may only activate the window (and ask for
 # feedback), or come while the page is laid out anew, so the user clicks
 # again until the dialog is there, and presses Escape until it is gone.
+# The dialog's title "Öffnen", found by its end: xdotool matches names in
+# the locale it runs in, and in one without UTF-8 no pattern with "Ö" matches.
+oeffnen='ffnen$'
 dialog_auf_und_zu() {
   local dialog="" versuch
   for versuch in $(seq 10); do
@@ -107,7 +110,7 @@ dialog_auf_und_zu() {
     feedback_weg
     klick 386 305  # "Datei öffnen"
     for _ in $(seq 20); do
-      dialog=$(fenster_von '^Öffnen$' | head -n 1)
+      dialog=$(fenster_von "$oeffnen" | head -n 1)
       [ -n "$dialog" ] && break 2
       sleep 0.1
     done
@@ -117,7 +120,7 @@ dialog_auf_und_zu() {
     xdo windowfocus "$dialog"
     xdo key Escape
     for _ in $(seq 10); do
-      [ -z "$(fenster_von '^Öffnen$')" ] && return 0
+      [ -z "$(fenster_von "$oeffnen")" ] && return 0
       sleep 0.1
     done
   done
