@@ -94,14 +94,8 @@ QString bemerkungBezeichnung(const TForm1& f)
 
 void EingabefelderEinrichten(TForm1& form)
 {
-    for (const Feld& feld : Felder) {
-        auto bezeichnung = [&form, feld] { return feldBezeichnung(form, feld); };
-        const QString name = QString::fromLatin1(feld.feld);
-        if (auto* edit = dynamic_cast<ui::Edit*>(&form.C(name)))
-            edit->setBezeichnung(bezeichnung);
-        else
-            form.M(name).setBezeichnung(bezeichnung);
-    }
+    for (const Feld& feld : Felder)
+        form.C(QString::fromLatin1(feld.feld)).setBezeichnung([&form, feld] { return feldBezeichnung(form, feld); });
 
     ui::Memo& bemerkung = form.M(QStringLiteral("antwort_bemerkungen_memo"));
     bemerkung.setBezeichnung([&form] { return bemerkungBezeichnung(form); });

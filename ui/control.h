@@ -11,6 +11,8 @@
 #include <QString>
 #include <QWidget>
 
+#include <functional>
+
 namespace ui {
 
 class Fehlerbox;
@@ -96,6 +98,11 @@ public:
     // Runs the bound wheel handler; returns Handled.
     bool radMelden(int delta);
 
+    // How the control's notices name it, after "das Feld"; asked each time
+    // one is shown, so that it follows captions and the page on screen.
+    QString Bezeichnung() const { return m_bezeichnung ? m_bezeichnung() : QString(); }
+    void setBezeichnung(std::function<QString()> bezeichnung) { m_bezeichnung = std::move(bezeichnung); }
+
 protected:
     Control(QString name, QWidget* widget, Control* eltern);
 
@@ -145,6 +152,7 @@ private:
     quint32 m_hintergrund = kSystemfarbe;
     ClickHandler m_onClick;
     WheelHandler m_onMouseWheel;
+    std::function<QString()> m_bezeichnung;
 };
 
 }  // namespace ui

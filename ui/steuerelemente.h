@@ -5,8 +5,6 @@
 
 #include <QStringList>
 
-#include <functional>
-
 class QLabel;
 class QPushButton;
 class QLineEdit;
@@ -110,14 +108,8 @@ public:
     bool ReadOnly() const;
     void setReadOnly(bool an);
 
-    // How the notices name the field, after "das Feld"; asked each time one
-    // is shown, so that it follows captions and the page on screen.
-    QString Bezeichnung() const { return m_bezeichnung ? m_bezeichnung() : QString(); }
-    void setBezeichnung(std::function<QString()> bezeichnung) { m_bezeichnung = std::move(bezeichnung); }
-
 private:
     QLineEdit* edit() const;
-    std::function<QString()> m_bezeichnung;
 };
 
 // Multi-line edit. Text() separates lines with CR LF whatever the widget uses
@@ -133,10 +125,6 @@ public:
     bool ReadOnly() const;
     void setReadOnly(bool an);
 
-    // As for Edit.
-    QString Bezeichnung() const { return m_bezeichnung ? m_bezeichnung() : QString(); }
-    void setBezeichnung(std::function<QString()> bezeichnung) { m_bezeichnung = std::move(bezeichnung); }
-
     // The longest text setText takes whole, in characters as shown: the
     // longest form the program writes for the field, which may be more than
     // the keyboard may enter (MaximaleTextlaenge, also the default).
@@ -148,7 +136,6 @@ protected:
 
 private:
     QPlainTextEdit* memo() const;
-    std::function<QString()> m_bezeichnung;
     qsizetype m_ladegrenze;
 };
 
