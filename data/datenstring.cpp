@@ -9,16 +9,17 @@ QByteArray schliessend(const QByteArray& name) { return "</" + name + '>'; }
 // no tag (only a foreign file holds one) belongs to the value.
 qsizetype naechsterTag(const QByteArray& d, qsizetype von)
 {
-    for (qsizetype a = d.indexOf('<', von); a >= 0;) {
-        const qsizetype b = d.indexOf('<', a + 1);
-        const qsizetype z = d.indexOf('>', a + 1);
-        if (z < 0)
-            break;
-        if (b < 0 || z < b)
-            return a;
+    qsizetype a = d.indexOf('<', von);
+    if (a < 0)
+        return d.size();
+    // The first ">" after `a` is also the first after each later "<" that
+    // stands before it, so a run of "<" costs one search for it, not one each.
+    const qsizetype z = d.indexOf('>', a + 1);
+    if (z < 0)
+        return d.size();
+    for (qsizetype b = d.indexOf('<', a + 1); b >= 0 && b < z; b = d.indexOf('<', a + 1))
         a = b;
-    }
-    return d.size();
+    return a;
 }
 }
 
@@ -50,10 +51,14 @@ QByteArray DatenInString(const QByteArray& datenstring, const QByteArray& name, 
     }
 
     // A stray closing tag before the opening one would be taken as the end of
-    // the value by every reader: the written value must read back.
-    for (qsizetype c = d.indexOf(zu); c >= 0 && c < p; c = d.indexOf(zu)) {
-        d.remove(c, zu.size());
-        p -= zu.size();
+    // the value by every reader. It stays where it stands, written as a
+    // value's "<" and ">" are: nothing before the opening tag moves, so no
+    // other tag is joined or split, and one pass over the string does it.
+    char* roh = d.data();
+    const QByteArrayView vorDemTag(roh, p);
+    for (qsizetype c = vorDemTag.indexOf(zu); c >= 0; c = vorDemTag.indexOf(zu, c + zu.size())) {
+        roh[c] = '[';
+        roh[c + zu.size() - 1] = ']';
     }
     return d;
 }

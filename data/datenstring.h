@@ -9,8 +9,12 @@
 // Replaces the value of the first occurrence of the tag, or appends the tag.
 // In a string from a damaged file the old value ends at the first tag after
 // the opening tag, as a value never holds one: a closing tag missing there is
-// put there, so that every other tag keeps its value; a stray closing tag
-// before the opening one is dropped, so that the written value reads back.
+// put there, so that every other tag keeps its value. A stray closing tag of
+// the name before the opening one stays where it stands, written as a value's
+// brackets are ("</name>" becomes "[/name]"), so that no other byte moves.
+// Whatever the damage, the written value reads back, writing it again changes
+// nothing, and every other tag that read a value without "<" or ">" (the
+// empty one too) reads it still.
 QByteArray DatenInString(const QByteArray& datenstring, const QByteArray& name, const QByteArray& wert);
 
 // Reads the value of the first occurrence of the tag; empty when the tag is

@@ -121,14 +121,14 @@ struct Schreibstelle {
 // its first opening tag is followed by its first closing tag with no "<"
 // between them, or it is missing and no closing tag of it stands anywhere.
 // Then no other tag reads differently after the write. Empty for a damaged
-// tag, which DatenInString mends by moving other tags' bytes.
+// tag, which DatenInString mends by changing bytes outside the value.
 std::optional<Schreibstelle> ungestoerteStelle(const QByteArray& d, const QByteArray& name)
 {
     const QByteArray auf = '<' + name + '>';
     const QByteArray zu = "</" + name + '>';
     const qsizetype p = d.indexOf(auf);
     if (p < 0) {
-        // Appended, unless a stray closing tag must go first.
+        // Appended, unless a stray closing tag must be rewritten first.
         if (d.contains(zu))
             return std::nullopt;
         return Schreibstelle{};

@@ -1,4 +1,5 @@
 #include "data/datenstring.h"
+#include "documents/csv/tagverzeichnis.h"
 
 #include <gtest/gtest.h>
 
@@ -92,9 +93,14 @@ TEST(Datenstring, WritingIntoAnUnclosedTagKeepsEverythingAfterIt)
         {"<A>alt</B><B>1</B></A>", "<A>x</A></B><B>1</B></A>", {{"B", ""}}},
         // A "<" that opens no tag belongs to the value.
         {"<A>a<b</A><B>1</B>", "<A>x</A><B>1</B>", {{"B", "1"}}},
-        // A stray closing tag before the opening one is dropped.
-        {"</A><A>alt</A><B>1</B>", "<A>x</A><B>1</B>", {{"B", "1"}}},
-        {"<B>1</B></A><A>alt<C>3</C>", "<B>1</B><A>x</A><C>3</C>", {{"B", "1"}, {"C", "3"}}},
+        // A stray closing tag before the opening one stays, written as a
+        // value's brackets are: its bytes never join what stands around it.
+        {"</A><A>alt</A><B>1</B>", "[/A]<A>x</A><B>1</B>", {{"B", "1"}}},
+        {"<B>1</B></A><A>alt<C>3</C>", "<B>1</B>[/A]<A>x</A><C>3</C>", {{"B", "1"}, {"C", "3"}}},
+        {"<B>1</B></A><C>3</C></A><A>alt</A>", "<B>1</B>[/A]<C>3</C>[/A]<A>x</A>", {{"B", "1"}, {"C", "3"}}},
+        {"<</A>A>", "<[/A]A><A>x</A>", {}},
+        {"<</A>A>1<A>alt</A>", "<[/A]A>1<A>x</A>", {}},
+        {"<B</A>>1</B><A>alt</A>", "<B[/A]>1</B><A>x</A>", {{"B", ""}}},
     };
     for (const auto& fall : faelle) {
         SCOPED_TRACE(fall.vorher.constData());
@@ -109,12 +115,14 @@ TEST(Datenstring, WritingIntoAnUnclosedTagKeepsEverythingAfterIt)
 }
 
 // Strings made of random pieces of tags: whatever the damage, the written
-// value reads back, writing it again changes nothing, and a tag that read a
-// clean value before (one that holds no tag) reads it still.
+// value reads back (also through the tag reader), writing it again changes
+// nothing, and a tag that read a clean value before (no "<" or ">", the empty
+// one too) reads it still.
 TEST(Datenstring, WritingIntoRandomDamagedStrings)
 {
-    const QByteArray stuecke[] = {"<A>", "</A>", "<B>", "</B>", "<C>", "</C>", "alt", "1", "<", ">", "; "};
-    const QByteArray namen[] = {"A", "B", "C"};
+    const QByteArray stuecke[] = {"<A>", "</A>", "<B>", "</B>", "<C>", "</C>", "alt", "1", "<", ">", "A>", "; "};
+    const QList<QByteArray> namen = {"A", "B", "C"};
+    Tagverzeichnis leser(namen);
     std::mt19937 zufall(2018);
     for (int runde = 0; runde < 20000; ++runde) {
         QByteArray vorher;
@@ -124,10 +132,12 @@ TEST(Datenstring, WritingIntoRandomDamagedStrings)
         const QByteArray d = DatenInString(vorher, name, "neu");
         SCOPED_TRACE(("vorher " + vorher + " name " + name).constData());
         ASSERT_EQ(DatenAusString(d, name), QByteArray("neu")) << d.constData();
+        leser.lesen(d);
+        ASSERT_EQ(leser.wert(leser.platz(name)), QByteArrayView("neu")) << d.constData();
         ASSERT_EQ(DatenInString(d, name, "neu"), d);
         for (const QByteArray& anderer : namen) {
             const QByteArray alt = DatenAusString(vorher, anderer);
-            if (anderer != name && !alt.isEmpty() && !alt.contains('<'))
+            if (anderer != name && !alt.contains('<') && !alt.contains('>'))
                 ASSERT_EQ(DatenAusString(d, anderer), alt) << anderer.constData() << " in " << d.constData();
         }
     }
