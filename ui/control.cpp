@@ -3,6 +3,7 @@
 #include "ui/dialoge.h"
 #include "ui/farbe.h"
 #include "ui/fehlerbox.h"
+#include "ui/textgrenze.h"
 
 #include <QApplication>
 #include <QEvent>
@@ -132,17 +133,9 @@ void Control::mausAnwenden()
 void Control::setCaption(const QString& caption)
 {
     m_caption = caption;
-    zeigeCaption(anzeigeText(caption));
+    zeigeCaption(Anzeigetext(caption));
     inhaltGeaendert();
     mausAnwenden();
-}
-
-QString Control::anzeigeText(const QString& caption)
-{
-    QString text = caption;
-    text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
-    text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
-    return text;
 }
 
 void Control::setHint(const QString& hint)

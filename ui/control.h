@@ -106,8 +106,6 @@ public:
 protected:
     Control(QString name, QWidget* widget, Control* eltern);
 
-    // The text shown for a caption: CR LF and lone CR become one line break.
-    static QString anzeigeText(const QString& caption);
     // Shows a notice in the window's message box (nothing before the control
     // is placed on a form).
     void hinweisZeigen(const QString& text) const;

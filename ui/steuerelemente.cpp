@@ -314,7 +314,7 @@ QString Memo::Text() const
 
 void Memo::setText(const QString& text)
 {
-    if (!static_cast<Textfeld*>(memo())->textSetzen(anzeigeText(text), m_ladegrenze))
+    if (!static_cast<Textfeld*>(memo())->textSetzen(text, m_ladegrenze))
         hinweisZeigen(WertZuLangMeldung(Bezeichnung(), m_ladegrenze));
 }
 

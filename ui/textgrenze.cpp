@@ -73,6 +73,14 @@ QString WertZuLangMeldung(const QString& feld, qsizetype grenze)
            + zahl(grenze) + QStringLiteral(" Zeichen; wird die Datei gespeichert, geht der Rest verloren.");
 }
 
+QString Anzeigetext(const QString& text)
+{
+    QString angezeigt = text;
+    angezeigt.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+    angezeigt.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    return angezeigt;
+}
+
 QString TextKuerzen(const QString& text, qsizetype laenge)
 {
     if (text.size() <= laenge)
@@ -89,8 +97,9 @@ Textfeld::Textfeld(QWidget* eltern, std::function<void()> gekuerzt)
             [this](int position, int entfernt, int eingefuegt) { nachAenderung(position, entfernt, eingefuegt); });
 }
 
-bool Textfeld::textSetzen(const QString& text, qsizetype grenze)
+bool Textfeld::textSetzen(const QString& wert, qsizetype grenze)
 {
+    const QString text = Anzeigetext(wert);
     const QString gekuerzt = TextKuerzen(text, grenze);
     setWordWrapMode(hatLangesWort(gekuerzt) ? QTextOption::WrapAnywhere : QTextOption::WrapAtWordBoundaryOrAnywhere);
     const QScopedValueRollback<bool> setzt(m_setzt, true);
@@ -105,7 +114,8 @@ void Textfeld::umbruchFuer(QStringView text)
 }
 
 // Pasted and dropped text is cut before it is inserted, so that the layout
-// never sees more than the limit.
+// never sees more than the limit. It is counted as it will be shown: a CR LF
+// from the clipboard is one line break.
 void Textfeld::insertFromMimeData(const QMimeData* quelle)
 {
     if (!quelle || !quelle->hasText() || isReadOnly())
@@ -113,7 +123,7 @@ void Textfeld::insertFromMimeData(const QMimeData* quelle)
     QTextCursor cursor = textCursor();
     const qsizetype platz =
         MaximaleTextlaenge - (laenge(*this) - (cursor.selectionEnd() - cursor.selectionStart()));
-    const QString text = quelle->text();
+    const QString text = Anzeigetext(quelle->text());
     const QString eingefuegt = TextKuerzen(text, platz);
     umbruchFuer(eingefuegt);
     cursor.insertText(eingefuegt);

@@ -19,6 +19,10 @@ namespace ui {
 // In characters as shown; a line break counts as one.
 inline constexpr int MaximaleTextlaenge = 100000;
 
+// `text` as a field or caption shows it, and as the limit counts it: CR LF and
+// a lone CR become one line break.
+QString Anzeigetext(const QString& text);
+
 // The notices. `feld` names the field after "das Feld" (e.g. "„Arbeitsmittel“");
 // empty: "dieses Feld". Typing or pasting beyond MaximaleTextlaenge:
 QString EingabeZuLangMeldung(const QString& feld);
@@ -33,8 +37,9 @@ class Textfeld : public QPlainTextEdit {
 public:
     Textfeld(QWidget* eltern, std::function<void()> gekuerzt);
 
-    // Replaces the whole text, cut to at most `grenze` characters (which may
-    // be more than the typing limit); false when it had to be cut.
+    // Replaces the whole text, shown as Anzeigetext and cut to at most
+    // `grenze` characters (which may be more than the typing limit); false
+    // when it had to be cut.
     bool textSetzen(const QString& text, qsizetype grenze);
 
 protected:
