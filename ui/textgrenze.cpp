@@ -97,14 +97,14 @@ Textfeld::Textfeld(QWidget* eltern, std::function<void()> gekuerzt)
             [this](int position, int entfernt, int eingefuegt) { nachAenderung(position, entfernt, eingefuegt); });
 }
 
-bool Textfeld::textSetzen(const QString& wert, qsizetype grenze)
+bool Textfeld::textSetzen(const QString& text, qsizetype grenze)
 {
-    const QString text = Anzeigetext(wert);
-    const QString gekuerzt = TextKuerzen(text, grenze);
+    const QString angezeigt = Anzeigetext(text);
+    const QString gekuerzt = TextKuerzen(angezeigt, grenze);
     setWordWrapMode(hatLangesWort(gekuerzt) ? QTextOption::WrapAnywhere : QTextOption::WrapAtWordBoundaryOrAnywhere);
     const QScopedValueRollback<bool> setzt(m_setzt, true);
     setPlainText(gekuerzt);
-    return gekuerzt.size() == text.size();
+    return gekuerzt.size() == angezeigt.size();
 }
 
 void Textfeld::umbruchFuer(QStringView text)
