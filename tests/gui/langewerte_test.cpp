@@ -46,6 +46,16 @@ struct LangeWerte : DateiFenster {
     void tippen(const QString& name) { taste(form().C(name).widget(), Qt::Key_X, Qt::NoModifier, "x"); }
 
     Texte hinweise() const { return zuLangHinweise(dialoge); }
+
+    // What the field shows: the line edit's text, the memo's plain text with
+    // one line break a line.
+    QString gezeigt(const QString& name)
+    {
+        QWidget* w = form().C(name).widget();
+        if (auto* zeile = qobject_cast<QLineEdit*>(w))
+            return zeile->text();
+        return qobject_cast<QPlainTextEdit*>(w)->toPlainText();
+    }
 };
 
 const QString kMemo = QStringLiteral("taetigkeit_unternehmen_memo");
@@ -64,29 +74,38 @@ const QString kEingabe =
 
 }  // namespace
 
+// The limit counts characters as shown: a pasted CR LF is one line break.
 TEST_F(LangeWerte, PastingKeepsUpToTheLimitAndCutsBeyondItWithANotice)
 {
     const QString wort(1000000, QLatin1Char('a'));
+    const auto zeilen = [](int n) { return QStringLiteral("abc\r\n").repeated(n); };
     const struct {
         QString feld;
-        qsizetype laenge;
-        qsizetype bleibt;
+        QString text;
+        qsizetype bleibt;  // characters as shown
     } faelle[] = {
-        {kEdit, 40000, 40000},  // Qt's one-line edit alone stops at 32,767, silently
-        {kMemo, 40000, 40000},
-        {kEdit, MaximaleTextlaenge, MaximaleTextlaenge},
-        {kEdit, 1000000, MaximaleTextlaenge},
-        {kMemo, 1000000, MaximaleTextlaenge},
+        {kEdit, wort.left(40000), 40000},  // Qt's one-line edit alone stops at 32,767, silently
+        {kMemo, wort.left(40000), 40000},
+        {kEdit, wort.left(MaximaleTextlaenge), MaximaleTextlaenge},
+        {kEdit, wort, MaximaleTextlaenge},
+        {kMemo, wort, MaximaleTextlaenge},
+        {kMemo, zeilen(24000), 96000},               // 120,000 with CR LF, 96,000 as shown
+        {kMemo, zeilen(25000), MaximaleTextlaenge},  // exactly the limit as shown
+        {kMemo, zeilen(31250), MaximaleTextlaenge},  // 125,000 as shown
     };
     for (const auto& f : faelle) {
+        const QString wieGezeigt = QString(f.text).replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+        const std::string fall = f.feld.toStdString() + " " + std::to_string(wieGezeigt.size());
         form().C(f.feld).setCaption(QString());
         dialoge.gezeigt.clear();
-        einfuegen(f.feld, wort.left(f.laenge));
-        EXPECT_EQ(form().C(f.feld).Caption().size(), f.bleibt) << f.feld.toStdString() << " " << f.laenge;
-        if (f.laenge > f.bleibt)
-            EXPECT_EQ(hinweise(), texte({zuLangFuer(f.feld) + QLatin1Char(' ') + kEingabe})) << f.feld.toStdString();
+        einfuegen(f.feld, f.text);
+        const QString text = gezeigt(f.feld);
+        EXPECT_EQ(text.size(), f.bleibt) << fall;
+        EXPECT_TRUE(text == wieGezeigt.left(f.bleibt)) << fall << ": not the start of what was pasted";
+        if (wieGezeigt.size() > f.bleibt)
+            EXPECT_EQ(hinweise(), texte({zuLangFuer(f.feld) + QLatin1Char(' ') + kEingabe})) << fall;
         else
-            EXPECT_EQ(hinweise(), Texte{}) << f.feld.toStdString() << " " << f.laenge;
+            EXPECT_EQ(hinweise(), Texte{}) << fall;
     }
 }
 

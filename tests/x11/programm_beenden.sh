@@ -8,14 +8,14 @@
 #
 #   programm_beenden.sh <program> [tries]
 #
-# Without Xvfb, xdotool or xmessage the test is skipped (exit code 77), but
+# Without Xvfb, xdpyinfo, xdotool or xmessage the test is skipped (exit code 77), but
 # not in CI, where scripts/setup.sh --tests installs them: there it fails.
 set -u
 
 programm=$(readlink -f "$1")
 versuche=${2:-40}
 
-for werkzeug in Xvfb xdotool xmessage; do
+for werkzeug in Xvfb xdpyinfo xdotool xmessage; do
   if ! command -v "$werkzeug" >/dev/null; then
     if [ -n "${CI:-}" ] && [ "${CI:-}" != false ] && [ "${CI:-}" != 0 ]; then
       echo "$werkzeug is not installed (scripts/setup.sh --tests installs it)"
@@ -39,17 +39,69 @@ aufraeumen() {
 }
 trap aufraeumen EXIT
 
-# A display of its own: Xvfb picks a free number and writes it out.
-Xvfb -displayfd 3 -screen 0 1400x900x24 -nolisten tcp 3>"$ordner/anzeige" 2>"$ordner/xvfb.log" &
-xserver=$!
-for _ in $(seq 100); do
-  [ -s "$ordner/anzeige" ] && break
-  sleep 0.1
-done
-if ! [ -s "$ordner/anzeige" ]; then
-  echo "Xvfb did not start:"; cat "$ordner/xvfb.log"; exit 1
+# A display of its own: Xvfb picks a free number and writes it out. The
+# display is used only once the server answers on it; a server that reports a
+# number and then does not answer, or exits, is stopped and started again, a
+# few times. This is the test's own set-up: when no start gives a display,
+# the test fails with what each start of Xvfb said.
+xserver_starten() {
+  local start anzeige status bis
+  : >"$ordner/xvfb-berichte"
+  for start in 1 2 3 4; do
+    : >"$ordner/anzeige"
+    Xvfb -displayfd 3 -screen 0 1400x900x24 -nolisten tcp 3>"$ordner/anzeige" 2>"$ordner/xvfb.log" &
+    xserver=$!
+    anzeige=""
+    status="did not report a display number in 10 s"
+    for _ in $(seq 100); do
+      if [ -s "$ordner/anzeige" ]; then
+        anzeige=":$(head -n 1 "$ordner/anzeige")"
+        break
+      fi
+      if ! kill -0 "$xserver" 2>/dev/null; then
+        if [ -s "$ordner/anzeige" ]; then
+          status="reported display :$(head -n 1 "$ordner/anzeige") and exited"
+        else
+          status="exited before it reported a display number"
+        fi
+        break
+      fi
+      sleep 0.1
+    done
+    if [ -n "$anzeige" ]; then
+      status="reported display $anzeige, which did not answer in 10 s"
+      : >"$ordner/xdpyinfo.log"
+      bis=$((SECONDS + 10))
+      while [ "$SECONDS" -lt "$bis" ]; do
+        if timeout 3 xdpyinfo -display "$anzeige" >/dev/null 2>"$ordner/xdpyinfo.log"; then
+          export DISPLAY="$anzeige"
+          return 0
+        fi
+        if ! kill -0 "$xserver" 2>/dev/null; then
+          status="reported display $anzeige, then exited before it answered"
+          break
+        fi
+        sleep 0.5
+      done
+    fi
+    kill -9 "$xserver" 2>/dev/null
+    wait "$xserver" 2>/dev/null
+    xserver=""
+    {
+      echo "start $start: Xvfb $status; it wrote:"
+      sed 's/^/    /' "$ordner/xvfb.log"
+      if [ -n "$anzeige" ] && [ -s "$ordner/xdpyinfo.log" ]; then
+        echo "  xdpyinfo said:"; sed 's/^/    /' "$ordner/xdpyinfo.log"
+      fi
+    } >>"$ordner/xvfb-berichte"
+  done
+  return 1
+}
+if ! xserver_starten; then
+  echo "Xvfb gave no display that answers, in 4 starts:"
+  cat "$ordner/xvfb-berichte"
+  exit 1
 fi
-export DISPLAY=":$(head -n 1 "$ordner/anzeige")"
 export XDG_RUNTIME_DIR="$ordner"
 export HOME="$ordner"
 unset QT_QPA_PLATFORM
