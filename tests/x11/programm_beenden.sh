@@ -51,24 +51,17 @@ xserver_starten() {
     : >"$ordner/anzeige"
     Xvfb -displayfd 3 -screen 0 1400x900x24 -nolisten tcp 3>"$ordner/anzeige" 2>"$ordner/xvfb.log" &
     xserver=$!
-    anzeige=""
-    status="did not report a display number in 10 s"
     for _ in $(seq 100); do
-      if [ -s "$ordner/anzeige" ]; then
-        anzeige=":$(head -n 1 "$ordner/anzeige")"
-        break
-      fi
-      if ! kill -0 "$xserver" 2>/dev/null; then
-        if [ -s "$ordner/anzeige" ]; then
-          status="reported display :$(head -n 1 "$ordner/anzeige") and exited"
-        else
-          status="exited before it reported a display number"
-        fi
-        break
-      fi
+      [ -s "$ordner/anzeige" ] && break
+      kill -0 "$xserver" 2>/dev/null || break
       sleep 0.1
     done
-    if [ -n "$anzeige" ]; then
+    anzeige=""
+    if ! [ -s "$ordner/anzeige" ]; then
+      status="did not report a display number in 10 s"
+      kill -0 "$xserver" 2>/dev/null || status="exited before it reported a display number"
+    else
+      anzeige=":$(head -n 1 "$ordner/anzeige")"
       status="reported display $anzeige, which did not answer in 10 s"
       : >"$ordner/xdpyinfo.log"
       bis=$((SECONDS + 10))
